@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/net/links.h"
+#include "platform/net/web.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/storage/data_folder.h"
+#include "platform/storage/encoding.h"
+#include "platform/storage/store.h"

@@ -39,7 +39,11 @@ Material Paper(Color color) { return Speckled(color, 90, 0.025f, 0); }
 Material Felt(Color color) { return Speckled(color, 110, 0.07f, 0.6f); }
 
 Material Glow(Color color) {
-  return {.color = color, .gloss = 0.7f, .specular = 0.4f, .translucency = 1, .emission = color.Lighter(0.45f).Darker(0.4f)};
+  return {.color = color,
+          .gloss = 0.7f,
+          .specular = 0.4f,
+          .translucency = 1,
+          .emission = color.Lighter(0.45f).Darker(0.4f)};
 }
 
 Material Flat(Color color) { return {.color = color, .lit = false}; }

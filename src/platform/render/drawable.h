@@ -17,7 +17,7 @@ enum class Masking {
 
 /// One mesh, or one material's share of it, to draw in this picture.
 struct DrawItem {
-  MeshPtr mesh;                        ///< Call `Changed` on it only when it did change: that is what redraws the screen.
+  MeshPtr mesh;  ///< Call `Changed` on it only when it did change: that is what redraws the screen.
   const Material* material = nullptr;  ///< Must live until the picture is drawn, so point at a member.
   Mat4 localToWorld{1};
   int submesh = -1;  ///< -1 for the whole mesh.

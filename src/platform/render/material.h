@@ -39,12 +39,12 @@ enum class Grain { None, WoodX, WoodY, WoodZ, Speckle };  // Wood fibres run alo
 /// Start from a preset of kit/materials.h.
 struct Material {
   Color color;
-  bool lit = true;         ///< False shows the colour exactly as it is.
-  float gloss = 0.5f;      ///< 0 broad and dull highlights, 1 crisp.
-  float specular = 0.5f;   ///< Strength of highlights and reflections, 0..1.
-  float metallic = 0;      ///< 1 mirrors the studio in the material's colour.
-  float translucency = 0;  ///< 0..1: shaded sides glow in the colour, as in jelly, wax or soap.
-  float sheen = 0;         ///< 0..1: a pale rim, as on felt or rubber.
+  bool lit = true;          ///< False shows the colour exactly as it is.
+  float gloss = 0.5f;       ///< 0 broad and dull highlights, 1 crisp.
+  float specular = 0.5f;    ///< Strength of highlights and reflections, 0..1.
+  float metallic = 0;       ///< 1 mirrors the studio in the material's colour.
+  float translucency = 0;   ///< 0..1: shaded sides glow in the colour, as in jelly, wax or soap.
+  float sheen = 0;          ///< 0..1: a pale rim, as on felt or rubber.
   Color emission = kBlack;  ///< Added light, times its alpha.
 
   TexturePtr texture;  ///< Multiplies the colour. Needs the mesh's `uvs`.

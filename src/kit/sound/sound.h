@@ -1,0 +1,27 @@
+// Sounds for scenes. To make a new one, include "kit/sound/synth.h" as well.
+#pragma once
+
+#include "kit/sound/library.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/scene.h"
+
+namespace dawdle::kit {
+
+struct SourceOptions {
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+  bool playOnWake = false;
+};
+
+/// Adds an audio source to `object`.
+Ref<AudioSource> Source(Ref<Object> object, AudioClip clip = {}, SourceOptions options = {});
+/// Makes an object called `name` that carries only an audio source.
+Ref<AudioSource> Source(Parent parent, std::string name, AudioClip clip = {}, SourceOptions options = {});
+/// A loop that plays for as long as its object, called `name`, is active: music or ambience.
+Ref<AudioSource> Ambience(Parent parent, AudioClip loop, float volume = 1, std::string name = "Ambience");
+
+/// Plays a clip to its end with no source, even across a scene load. Silent while sound is off.
+inline void PlaySound(const AudioClip& clip, SoundOptions options = {}) { Audio::Play(clip, options); }
+
+}  // namespace dawdle::kit

@@ -21,9 +21,9 @@ struct GameManager {
   Ref<Object> RewardName;   ///< The lock whose video is being watched.
   bool PlayAd = false;      ///< The next replay offers an interstitial.
 
-  static inline PerRun<bool> CheckFirstPst;  ///< The favourites menu has been shown.
-  static inline PerRun<int> Indicator;       ///< 1 once the balloon throw has shown its hint.
-  static inline PerRun<int> Indicator1;      ///< The same for the darts.
+  static inline PerRun<bool> CheckFirstPst;        ///< The favourites menu has been shown.
+  static inline PerRun<int> Indicator;             ///< 1 once the balloon throw has shown its hint.
+  static inline PerRun<int> Indicator1;            ///< The same for the darts.
   static inline PerRun<int> BalloonPositionValue;  ///< Drawing order of the next splash.
 };
 

@@ -1,9 +1,10 @@
+#include "platform/scene/scene.h"
+
 #include <gmock/gmock.h>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/feed.h"
-#include "platform/scene/scene.h"
 #include "support/engine_test.h"
 
 namespace dawdle {

@@ -21,7 +21,6 @@ class Log {
   static void Warning(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
   }
-  /// Any error fails a play.
   template <class... Args>
   static void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));

@@ -21,6 +21,8 @@ Cells& cells() {
   return *cells;
 }
 
+int faultCount = 0;
+
 }  // namespace
 
 Referable::Referable() : _id(++cells().lastId) {
@@ -43,7 +45,10 @@ void ThrowEmptyRef(bool wasDestroyed) {
   throw std::logic_error(wasDestroyed ? "used a handle to something destroyed" : "used an empty handle");
 }
 
+int FaultCount() { return faultCount; }
+
 void ReportFault(Ref<Referable> owner, const std::exception& fault) {
+  ++faultCount;
   Log::Error("{}: {}", owner ? owner->Describe() : "(no object)", fault.what());
 }
 

@@ -80,6 +80,8 @@ class Ref {
 inline Ref<Referable> runningOwner;
 
 void ReportFault(Ref<Referable> owner, const std::exception& fault);
+/// How many faults the engine has caught since the process began.
+int FaultCount();
 
 /// Calls app code on behalf of `owner` (which may be empty). What it throws is logged as an error and goes no further.
 template <class Call>

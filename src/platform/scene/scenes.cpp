@@ -89,7 +89,7 @@ void Scenes::LoadRequested() {
     try {
       builders().at(name)(scene);
     } catch (const std::exception& fault) {
-      Log::Error("building \"{}\": {}", name, fault.what());
+      ReportFault({}, std::runtime_error(fmt::format("building \"{}\": {}", name, fault.what())));
     }
   });
   Hook::Run(Phase::SceneBuilt);

@@ -22,7 +22,7 @@ class Sequence {
     promise_type() { Begin(nullptr); }
     template <class First, class... Rest>
     promise_type(First& first, Rest&...) {
-      if constexpr (std::is_convertible_v<First*, const Component*>) {
+      if constexpr (std::is_convertible_v<std::remove_reference_t<First>*, const Component*>) {
         Begin(&first);
       } else {
         Begin(nullptr);

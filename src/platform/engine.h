@@ -13,5 +13,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/net/net.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/storage.h"

@@ -22,7 +22,6 @@ struct WebLimits {
 class Web {
  public:
   /// Runs off the main thread. `done` runs on the main thread in a later frame, or never when the engine stops first.
-  /// Without a window the next frame waits for the answer, so that the simulated clock cannot outrun it.
   static void Get(std::string url, WebLimits limits, std::function<void(const WebResponse&)> done);
   static bool IsWebAddress(std::string_view text);
 };

@@ -70,7 +70,6 @@ class Sculpt {
     std::optional<Color> color;
   };
 
-  static float Apply(Action action, float distance, float other, float blend);
   float DistanceAfter(size_t steps, Vec3 point) const;
   void ApplyColors(Mesh& mesh) const;
   MeshKey key() const;

@@ -4,6 +4,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Designated initialisers leave fields out on purpose, and callbacks ignore what they do not need.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter -g1 -fno-math-errno)
+# Vectors are meant to be copied, but g++ takes their constructors for costly ones.
+add_compile_options(-Wno-range-loop-construct)
 if(DAWDLE_SANITIZE)
   add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)

@@ -13,7 +13,8 @@ size_t BytesOf(const Lists&... lists) {
 }
 
 size_t Weight(const Mesh& mesh) {
-  size_t bytes = sizeof mesh + BytesOf(mesh.positions, mesh.normals, mesh.uvs, mesh.colors, mesh.occlusion, mesh.indices);
+  size_t bytes =
+      sizeof mesh + BytesOf(mesh.positions, mesh.normals, mesh.uvs, mesh.colors, mesh.occlusion, mesh.indices);
   for (const BlendShape& shape : mesh.blendShapes) {
     bytes += BytesOf(shape.positions, shape.normals, shape.colors, shape.occlusion);
   }

@@ -24,7 +24,7 @@ class MeshKey {
 
   /// Numbers, enums, vectors, colours: anything without pointers or padding.
   template <class T>
-  requires(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>) void Add(const T& value) {
+  requires(std::is_trivially_destructible_v<T> && !std::is_pointer_v<std::decay_t<T>>) void Add(const T& value) {
     _bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
   }
   template <class T>

@@ -52,7 +52,8 @@ class Samples {
 
  private:
   static constexpr int kBlock = 4;
-  static constexpr float kFar = 4.5f;  ///< Cells. Enough for a block and its neighbours, if the field overstates a little.
+  static constexpr float kFar =
+      4.5f;  ///< Cells. Enough for a block and its neighbours, if the field overstates a little.
 
   int IndexOf(Index3 at) const { return (at.z * _count.y + at.y) * _count.x + at.x; }
 
@@ -126,7 +127,8 @@ Vec3 Gradient(const Field::Function& distance, Vec3 point, float step) {
 Mesh Contour(const Field::Function& distance, const Bounds& bounds, const SculptOptions& options) {
   if (bounds.empty()) return {};
   const float size = Longest(bounds.size()), coarse = size / 20;
-  const float wanted = options.even ? options.triangles : (10000 + 3 * options.triangles) * options.detail * options.detail;
+  const float wanted =
+      options.even ? options.triangles : (10000 + 3 * options.triangles) * options.detail * options.detail;
   const float cell =
       std::max(coarse * std::sqrt(Samples(distance, bounds, coarse).ExpectedTriangles() / wanted), size / 200);
   Mesh mesh = Samples(distance, bounds, cell).Net();

@@ -39,8 +39,9 @@ class Slab {
   float Reach(const detail::RimPoint& rim) const {
     auto fits = [&](float reach) {
       const Vec2 point = rim.point - rim.mitre * reach;
-      return std::ranges::all_of(
-          _loops, [&](const Outline& loop) { return std::abs(outline::SignedDistance(loop, point)) >= reach * 0.995f; });
+      return std::ranges::all_of(_loops, [&](const Outline& loop) {
+        return std::abs(outline::SignedDistance(loop, point)) >= reach * 0.995f;
+      });
     };
     float reach = _bevel * 1.05f;
     while (reach > _bevel * 0.02f && !fits(reach)) reach *= 0.85f;

@@ -122,7 +122,8 @@ Bounds Field::bounds() const {
 }
 
 Field sdf::Sphere(Vec3 center, float radius) {
-  return {{"Sphere", center, radius}, Spanning(center, Vec3(radius)), [=](Vec3 p) { return Distance(p, center) - radius; }};
+  return {
+      {"Sphere", center, radius}, Spanning(center, Vec3(radius)), [=](Vec3 p) { return Distance(p, center) - radius; }};
 }
 
 Field sdf::Ellipsoid(Vec3 center, Vec3 radii) {

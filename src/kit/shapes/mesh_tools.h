@@ -43,7 +43,7 @@ std::vector<Vec4> SplineThrough(const std::vector<Vec4>& points, bool closed, in
 struct RimPoint {
   Vec2 point;
   Vec2 normal;
-  Vec2 mitre;  ///< The step that moves both neighbouring sides out by one.
+  Vec2 mitre;   ///< The step that moves both neighbouring sides out by one.
   float along;  ///< 0 to 1.
 };
 /// A sharp corner comes twice, once with each side's normal; a closed outline ends with its first point again.

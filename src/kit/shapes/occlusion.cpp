@@ -1,4 +1,5 @@
-// Occlusion from depth maps: the mesh is drawn from all round, and a point is as open as the share of views that see it.
+// Occlusion from depth maps: the mesh is drawn from all round, and a point is as open as the share of views that see
+// it.
 #include "kit/shapes/assembly.h"
 #include "kit/shapes/cache.h"
 #include "kit/shapes/mesh_tools.h"
@@ -32,8 +33,8 @@ class DepthMap {
       const Vec2 range = _ranges[row * kSize + column];
       return (way > 0 ? range.y - point.z : point.z - range.x) < 0.3f ? 1.f : 0.f;
     };
-    return Lerp(Lerp(clear(x, y), clear(x + 1, y), point.x - x), Lerp(clear(x, y + 1), clear(x + 1, y + 1), point.x - x),
-                point.y - y);
+    return Lerp(Lerp(clear(x, y), clear(x + 1, y), point.x - x),
+                Lerp(clear(x, y + 1), clear(x + 1, y + 1), point.x - x), point.y - y);
   }
 
   Vec3 axis() const { return _axis; }

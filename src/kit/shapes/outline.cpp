@@ -55,7 +55,8 @@ Outline Polygon(int sides, float radius, float round) { return Rounded(Moved(Cir
 
 Outline Star(int points, float outerRadius, float innerRadius, float round) {
   Outline loop;
-  for (int i = 0; i < 2 * points; ++i) loop.push_back(Polar(90 + 180.f * i / points, i % 2 ? innerRadius : outerRadius));
+  for (int i = 0; i < 2 * points; ++i)
+    loop.push_back(Polar(90 + 180.f * i / points, i % 2 ? innerRadius : outerRadius));
   return Rounded(loop, round);
 }
 

@@ -100,15 +100,16 @@ void Sculpt::ApplyColors(Mesh& mesh) const {
 
 MeshPtr Sculpt::Build(const SculptOptions& options) const {
   const auto& [triangles, even, fineness, occlusion, floor] = options;
-  return Cached({"kit::Sculpt::Build", key().bytes(), triangles, even, fineness, occlusion, floor.value_or(-kInfinity)}, [&] {
-    Mesh mesh = detail::Contour([this](Vec3 p) { return Distance(p); }, bounds(), options);
-    if (mesh.indices.empty()) return Share({});
-    ApplyColors(mesh);
-    const Bounds box = mesh.bounds();
-    for (const Vec3& position : mesh.positions) mesh.uvs.emplace_back((position - box.min) / box.size());
-    if (options.occlusion <= 0) return Share(std::move(mesh));
-    return Occluded(Share(std::move(mesh)), {options.occlusion, options.floor, 0});
-  });
+  return Cached({"kit::Sculpt::Build", key().bytes(), triangles, even, fineness, occlusion, floor.value_or(-kInfinity)},
+                [&] {
+                  Mesh mesh = detail::Contour([this](Vec3 p) { return Distance(p); }, bounds(), options);
+                  if (mesh.indices.empty()) return Share({});
+                  ApplyColors(mesh);
+                  const Bounds box = mesh.bounds();
+                  for (const Vec3& position : mesh.positions) mesh.uvs.emplace_back((position - box.min) / box.size());
+                  if (options.occlusion <= 0) return Share(std::move(mesh));
+                  return Occluded(Share(std::move(mesh)), {options.occlusion, options.floor, 0});
+                });
 }
 
 Spot Sculpt::Hit(Vec3 from, Vec3 direction) const {

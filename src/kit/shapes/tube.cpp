@@ -122,8 +122,9 @@ MeshPtr Surface(const std::function<Vec3(float, float)>& point, int columns, int
   std::vector<uint32_t> twin(mesh.positions.size());
   for (uint32_t i = 0; i < twin.size(); ++i) twin[i] = i;
   for (const uint32_t i : border) {
-    twin[i] = *std::ranges::find_if(
-        border, [&](uint32_t other) { return other == i || Distance(mesh.positions[i], mesh.positions[other]) < 1e-4f; });
+    twin[i] = *std::ranges::find_if(border, [&](uint32_t other) {
+      return other == i || Distance(mesh.positions[i], mesh.positions[other]) < 1e-4f;
+    });
   }
   Mesh welded = mesh;
   for (uint32_t& index : welded.indices) index = twin[index];

@@ -12,14 +12,16 @@ template <class Visit>
 void ForTriangles(const Mesh& mesh, Visit visit) {
   for (size_t i = 0; i < mesh.indices.size(); i += 3) {
     const Vec3 a = mesh.positions[mesh.indices[i]];
-    visit(&mesh.indices[i], glm::cross(mesh.positions[mesh.indices[i + 1]] - a, mesh.positions[mesh.indices[i + 2]] - a) / 2);
+    visit(&mesh.indices[i],
+          glm::cross(mesh.positions[mesh.indices[i + 1]] - a, mesh.positions[mesh.indices[i + 2]] - a) / 2);
   }
 }
 
 /// Negative if the mesh is inside out.
 float Volume(const Mesh& mesh) {
   float volume = 0;
-  ForTriangles(mesh, [&](const uint32_t* corners, Vec3 area) { volume += glm::dot(mesh.positions[corners[0]], area) / 3; });
+  ForTriangles(mesh,
+               [&](const uint32_t* corners, Vec3 area) { volume += glm::dot(mesh.positions[corners[0]], area) / 3; });
   return volume;
 }
 
@@ -60,7 +62,8 @@ float PaintedArea(const Mesh& mesh, Color color) {
 }
 
 size_t NearestVertex(const Mesh& mesh, Vec3 point) {
-  return std::ranges::min_element(mesh.positions, {}, [&](Vec3 p) { return Distance(p, point); }) - mesh.positions.begin();
+  return std::ranges::min_element(mesh.positions, {}, [&](Vec3 p) { return Distance(p, point); }) -
+         mesh.positions.begin();
 }
 
 constexpr float kBall = 4 * kPi / 3;
@@ -102,7 +105,8 @@ TEST(Shapes, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
       {"subdivided", Subdivided(RoundedBox({1, 2, 3}, 0.05f), 0.4f), 6},
       {"deformed", Deformed(Sphere(1), [](Vec3 p) { return Vec3(p.x + 2 * p.y, p.y, p.z); }), kBall},
       {"even sculpt", Sculpt().Add(sdf::Torus({}, 2, 0.5f)).Build({.even = true}), kPi * kPi},
-      {"carved sculpt", Sculpt().Add(sdf::Box({}, Vec3(2))).Carve(sdf::Cylinder({}, 0.5f, 3), 0.05f, kRed).Build(), 8 - kPi / 2},
+      {"carved sculpt", Sculpt().Add(sdf::Box({}, Vec3(2))).Carve(sdf::Cylinder({}, 0.5f, 3), 0.05f, kRed).Build(),
+       8 - kPi / 2},
       {"halved sculpt", Sculpt().Add(sdf::Sphere({}, 1)).Intersect(sdf::Beyond({}, kUp)).Build(), kBall / 2},
       {"placed sculpt", Sculpt().Add(sdf::Sphere({}, 1).Scaled({1, 2, 1}).At({2, 0, 0}).Around(3)).Build(), 6 * kBall},
   };
@@ -177,7 +181,9 @@ TEST(Shapes, AssemblyKeepsMaterialsAndBlendShapesWithTheirPieces) {
 }
 
 TEST(Shapes, CacheTellsArgumentsApartAndForgetsTheUnused) {
-  auto ball = [](float x, Color color) { return Sculpt(color).Add(sdf::Sphere({}, 1).At({x, 0, 0})).Build({.triangles = 200}); };
+  auto ball = [](float x, Color color) {
+    return Sculpt(color).Add(sdf::Sphere({}, 1).At({x, 0, 0})).Build({.triangles = 200});
+  };
   const MeshPtr used = ball(0, kRed), unused = ball(1, kRed);
   EXPECT_NE(used, unused);
   EXPECT_NE(used, ball(0, kBlue));

@@ -81,9 +81,13 @@ void ReadTouches() {
   State& s = *state;
   DropEnded(s);
   std::vector<int64_t> waiting;
+  bool releaseWaits = false;
   std::erase_if(s.queue, [&](const FingerEvent& event) {
-    if (!std::ranges::count(waiting, event.source) && Apply(s, event)) return true;
+    // A press that came after a release must not overtake it, or it would count as a second finger.
+    const bool held = std::ranges::count(waiting, event.source) || (releaseWaits && event.kind == FingerEvent::Down);
+    if (!held && Apply(s, event)) return true;
     waiting.push_back(event.source);
+    releaseWaits |= event.kind == FingerEvent::Up;
     return false;
   });
   s.pointerDelta = {};

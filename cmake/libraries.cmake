@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(common REQUIRED IMPORTED_TARGET fmt cairo pugixml)
-pkg_check_modules(device REQUIRED IMPORTED_TARGET sdl2 glesv2 egl bullet librsvg-2.0 freetype2 tbb sqlite3 libcurl stb)
+pkg_check_modules(device REQUIRED IMPORTED_TARGET sdl2 glesv2 egl bullet librsvg-2.0 freetype2 harfbuzz tbb sqlite3 libcurl stb)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # What any layer may use.

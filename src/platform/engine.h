@@ -17,3 +17,4 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/ui.h"

@@ -14,7 +14,7 @@ class ClipCache {
     entry.lastUse = ++_clock;
     if (entry.clip) return entry.clip;
     const AudioClip clip = entry.clip = AudioClip::Deferred(count, [seed = Seed(name), recipe = std::move(recipe)] {
-      Dice dice(seed);
+      Chance dice(seed);
       return recipe(dice).samples;
     });
     for (_samples += count; _samples > kMostSamples;) {
@@ -52,16 +52,16 @@ ClipCache& Cache() {
 
 }  // namespace
 
-AudioClip Effect(const std::string& name, float seconds, Recipe recipe, float peak) {
-  return Cache().Get(name, seconds, [=, recipe = std::move(recipe)](Dice& dice) {
+AudioClip EffectClip(const std::string& name, float seconds, Recipe recipe, float peak) {
+  return Cache().Get(name, seconds, [=, recipe = std::move(recipe)](Chance& dice) {
     // The lead-in lets the mixer's start ramp pass before the attack; the high pass removes any offset.
     constexpr float kLeadIn = 0.0005f;
     return Signal().Add(recipe(dice), 1, kLeadIn).Trim(seconds).HighPass(30).Trim(seconds, seconds * 0.15f).Normalize(peak);
   });
 }
 
-AudioClip Loop(const std::string& name, float seconds, Recipe recipe, float rms) {
-  return Cache().Get(name, seconds, [=, recipe = std::move(recipe)](Dice& dice) {
+AudioClip LoopClip(const std::string& name, float seconds, Recipe recipe, float rms) {
+  return Cache().Get(name, seconds, [=, recipe = std::move(recipe)](Chance& dice) {
     Signal loop = recipe(dice);
     return loop.Gain(std::min(rms / std::max(loop.rms(), 1e-9f), 0.5f / std::max(loop.peak(), 1e-9f)));
   });

@@ -41,7 +41,7 @@ constexpr Style StyleOf(Mood mood) {
 
 class Composer {
  public:
-  Composer(Dice& dice, const Style& style, int tonic) : _dice(dice), _style(style), _tonic(tonic), _score(dice, style.beatsPerMinute) {}
+  Composer(Chance& dice, const Style& style, int tonic) : _dice(dice), _style(style), _tonic(tonic), _score(dice, style.beatsPerMinute) {}
 
   Signal Compose() {
     // The same rhythm comes back in bars 1, 3, 5 and 7, which is what makes chance notes sound like a tune.
@@ -66,8 +66,8 @@ class Composer {
   std::vector<float> Rhythm(float busyness) {
     std::vector<float> beats{0};
     for (float beat = 1; beat < barBeats(); ++beat) {
-      if (_dice.Unit() < busyness) beats.push_back(beat);
-      if (_dice.Unit() < busyness - 0.35f) beats.push_back(beat + 0.5f);
+      if (_dice.Float() < busyness) beats.push_back(beat);
+      if (_dice.Float() < busyness - 0.35f) beats.push_back(beat + 0.5f);
     }
     return beats;
   }
@@ -98,14 +98,14 @@ class Composer {
         const int overRoot = (degree + 7 - chord) % 7;
         return beat == std::floor(beat) ? overRoot == 0 || overRoot == 2 || overRoot == 4 : degree % 7 != 3 && degree % 7 != 6;
       };
-      const int direction = _degree <= 1 ? 1 : _degree >= 7 ? -1 : 2 * _dice.Below(2) - 1;
+      const int direction = _degree <= 1 ? 1 : _degree >= 7 ? -1 : 2 * _dice.Int(0, 2) - 1;
       do _degree += direction;
       while (!fits(_degree + 7));
-      _score.Play(_style.lead, Midi(_degree + 7, _style.leadOctave - 1), start + beat + _dice.Range(0, 0.02f), _style.leadBeats, _dice.Near(0.5f, 0.2f));
+      _score.Play(_style.lead, Midi(_degree + 7, _style.leadOctave - 1), start + beat + _dice.Float(0, 0.02f), _style.leadBeats, _dice.Near(0.5f, 0.2f));
     }
   }
 
-  Dice& _dice;
+  Chance& _dice;
   Style _style;
   int _tonic;
   Sequencer _score;
@@ -120,7 +120,7 @@ AudioClip Music(Mood mood, int variant) {
   // Neighbouring keys only, so that the signals in C still fit over the music.
   constexpr int kTonics[] = {60, 55, 65};
   const int tonic = kTonics[static_cast<unsigned>(variant) % 3];
-  return Loop(fmt::format("library/music/{}/{}", static_cast<int>(mood), variant), seconds, [=](Dice& dice) {
+  return LoopClip(fmt::format("library/music/{}/{}", static_cast<int>(mood), variant), seconds, [=](Chance& dice) {
     return Composer(dice, style, tonic).Compose().Reverb(style.reverb, 1 + 2 * style.reverb).WrapLoop(seconds);
   }, 0.03f);
 }

@@ -7,8 +7,8 @@ namespace dawdle::kit::synth {
 namespace {
 
 Signal Horn(float hz, float seconds) {
-  const Curve pitch = [=](float t) { return hz * (1 + 0.004f * SmoothStep(0.1f, 0.5f, t) * std::sin(kTau * 5.5f * t)); };
-  const Curve blare = [=](float t) { return hz * (1 + 4 * SmoothStep(0, 0.04f, t) * std::exp(-t)); };
+  const Contour pitch = [=](float t) { return hz * (1 + 0.004f * SmoothStep(0.1f, 0.5f, t) * std::sin(kTau * 5.5f * t)); };
+  const Contour blare = [=](float t) { return hz * (1 + 4 * SmoothStep(0, 0.04f, t) * std::exp(-t)); };
   return Tone(seconds, pitch, {1, .7f, .55f, .4f, .3f, .2f, .12f, .08f})
       .LowPass(blare)
       .Shape(Fall(0.02f, 4))
@@ -16,7 +16,7 @@ Signal Horn(float hz, float seconds) {
       .Normalize();
 }
 
-Signal Sound(Dice& dice, Instrument instrument, float hz, float seconds) {
+Signal Sound(Chance& dice, Instrument instrument, float hz, float seconds) {
   switch (instrument) {
     case Instrument::Piano:
       return Hammered(dice, hz, seconds);

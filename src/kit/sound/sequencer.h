@@ -12,7 +12,7 @@ enum class Instrument { Piano, Pad, Marimba, MusicBox, Pluck, Bass, Horn, Kick, 
 /// Lays notes out in time, for jingles and music.
 class Sequencer {
  public:
-  Sequencer(Dice& dice, float beatsPerMinute) : _dice(dice), _beatSeconds(60 / beatsPerMinute) {}
+  Sequencer(Chance& dice, float beatsPerMinute) : _dice(dice), _beatSeconds(60 / beatsPerMinute) {}
 
   /// Sounds MIDI note `midi` from `beat` on, and lets it ring for `beats`.
   void Play(Instrument instrument, int midi, float beat, float beats, float gain = 1);
@@ -20,7 +20,7 @@ class Sequencer {
   Signal Take() { return std::move(_mix); }
 
  private:
-  Dice& _dice;
+  Chance& _dice;
   float _beatSeconds;
   Signal _mix;
   std::map<std::tuple<Instrument, int, float>, Signal> _notes;

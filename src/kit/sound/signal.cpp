@@ -8,14 +8,14 @@ namespace dawdle::kit::synth {
 namespace {
 
 constexpr float kLog1000 = 6.9078f;  // 60 dB
-constexpr int kControlSamples = 16;  // Curves are read this often.
+constexpr int kControlSamples = 16;  // Contours are read this often.
 
 float TimeOf(int sample) { return static_cast<float>(sample) / kSampleRate; }
 
 enum class Pass { Low, High, Band };
 
 /// A state-variable filter, which stays stable however fast its frequency moves.
-void Filter(Signal& signal, Pass pass, const Curve& hz, float q) {
+void Filter(Signal& signal, Pass pass, const Contour& hz, float q) {
   const float damping = 1 / q;
   float bandState = 0, lowState = 0, g = 0, scale = 0, tuned = -1;
   for (int i = 0; i < signal.size(); ++i) {
@@ -38,15 +38,15 @@ void Filter(Signal& signal, Pass pass, const Curve& hz, float q) {
 
 }  // namespace
 
-Curve Glide(float fromHz, float toHz, float seconds) {
+Contour Glide(float fromHz, float toHz, float seconds) {
   return [=](float t) { return fromHz * std::pow(toHz / fromHz, Clamp01(t / seconds)); };
 }
 
-Curve Fall(float attack, float seconds) {
+Contour Fall(float attack, float seconds) {
   return [=](float t) { return t < attack ? SmoothStep(0, attack, t) : std::exp((attack - t) * kLog1000 / seconds); };
 }
 
-Curve Swell(float seconds, float peakAt) {
+Contour Swell(float seconds, float peakAt) {
   const float top = seconds * peakAt;
   return [=](float t) {
     const float level = t < top ? SmoothStep(0, top, t) : SmoothStep(seconds, top, t);
@@ -54,9 +54,9 @@ Curve Swell(float seconds, float peakAt) {
   };
 }
 
-Curve Wander(Dice& dice, float seconds, float rate, float low, float high) {
+Contour Wander(Chance& dice, float seconds, float rate, float low, float high) {
   std::vector<float> points(std::max(2, static_cast<int>(seconds * rate)));
-  for (float& point : points) point = dice.Range(low, high);
+  for (float& point : points) point = dice.Float(low, high);
   return [points, seconds](float t) {
     const float place = t / seconds * static_cast<float>(points.size());
     const auto index = static_cast<size_t>(place);
@@ -102,7 +102,7 @@ Signal& Signal::Gain(float gain) {
   return *this;
 }
 
-Signal& Signal::Shape(const Curve& level) {
+Signal& Signal::Shape(const Contour& level) {
   float from = level(0);
   for (int start = 0; start < size(); start += kControlSamples) {
     const float to = level(TimeOf(start + kControlSamples));
@@ -119,9 +119,9 @@ Signal& Signal::Normalize(float toPeak) {
   return most > 1e-9f ? Gain(toPeak / most) : *this;
 }
 
-Signal& Signal::LowPass(const Curve& hz, float q) { return Filter(*this, Pass::Low, hz, q), *this; }
-Signal& Signal::HighPass(const Curve& hz, float q) { return Filter(*this, Pass::High, hz, q), *this; }
-Signal& Signal::BandPass(const Curve& hz, float q) { return Filter(*this, Pass::Band, hz, q), *this; }
+Signal& Signal::LowPass(const Contour& hz, float q) { return Filter(*this, Pass::Low, hz, q), *this; }
+Signal& Signal::HighPass(const Contour& hz, float q) { return Filter(*this, Pass::High, hz, q), *this; }
+Signal& Signal::BandPass(const Contour& hz, float q) { return Filter(*this, Pass::Band, hz, q), *this; }
 
 Signal& Signal::Saturate(float drive) {
   Normalize(drive);

@@ -2,12 +2,11 @@
 #pragma once
 
 #include <concepts>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/core/math.h"
+#include "platform/core/random.h"
 
 namespace dawdle::kit::synth {
 
@@ -15,33 +14,23 @@ constexpr int SampleCount(float seconds) {
   return seconds > 0 ? static_cast<int>(double{seconds} * kSampleRate + 0.5) : 0;
 }
 
-/// A generator of its own, so that making a sound never disturbs a scene's randomness.
-class Dice {
+/// The generator of one sound, so that making it never disturbs a scene's randomness.
+class Chance : public Dice {
  public:
-  explicit Dice(uint64_t seed) : _state(seed) {}
+  using Dice::Dice;
 
-  /// 0 up to but not including 1.
-  float Unit() {
-    _state = _state * 6364136223846793005u + 1442695040888963407u;
-    return static_cast<float>(_state >> 40) / (1 << 24);
-  }
-  float Range(float low, float high) { return low + (high - low) * Unit(); }
   /// Even in pitch rather than in Hz.
-  float Hz(float low, float high) { return low * std::pow(high / low, Unit()); }
+  float Hz(float low, float high) { return low * std::pow(high / low, Float()); }
   /// `value`, give or take the fraction `spread`.
-  float Near(float value, float spread = 0.08f) { return value * Range(1 - spread, 1 + spread); }
-  int Below(int count) { return static_cast<int>(Unit() * static_cast<float>(count)); }
-
- private:
-  uint64_t _state;
+  float Near(float value, float spread = 0.08f) { return value * Float(1 - spread, 1 + spread); }
 };
 
 /// A value over time in seconds: a number, or any function.
-class Curve {
+class Contour {
  public:
-  Curve(float constant) : _at([constant](float) { return constant; }) {}
+  Contour(float constant) : _at([constant](float) { return constant; }) {}
   template <std::invocable<float> Function>
-  requires(!std::same_as<Function, Curve>) Curve(Function at) : _at(std::move(at)) {}
+  requires(!std::same_as<Function, Contour>) Contour(Function at) : _at(std::move(at)) {}
 
   float operator()(float time) const { return _at(time); }
 
@@ -50,13 +39,13 @@ class Curve {
 };
 
 /// From one frequency to another in `seconds`, even in pitch, then stays.
-Curve Glide(float fromHz, float toHz, float seconds);
+Contour Glide(float fromHz, float toHz, float seconds);
 /// Rises to 1 in `attack`, then dies away by 60 dB in `seconds`.
-Curve Fall(float attack, float seconds);
+Contour Fall(float attack, float seconds);
 /// A smooth hump over `seconds` whose top is at the fraction `peakAt`.
-Curve Swell(float seconds, float peakAt = 0.5f);
+Contour Swell(float seconds, float peakAt = 0.5f);
 /// Drifts smoothly between `low` and `high`, turning `rate` times a second, and repeats after `seconds`.
-Curve Wander(Dice& dice, float seconds, float rate, float low, float high);
+Contour Wander(Chance& dice, float seconds, float rate, float low, float high);
 
 /// Mono samples at kSampleRate. Every operation changes the signal in place and returns it, for chaining.
 class Signal {
@@ -75,12 +64,12 @@ class Signal {
   /// Adds one resonance that dies away by 60 dB in `seconds`. Does not grow.
   Signal& Ring(float hz, float seconds, float gain = 1, float at = 0);
   Signal& Gain(float gain);
-  Signal& Shape(const Curve& level);
+  Signal& Shape(const Contour& level);
   Signal& Normalize(float toPeak = 1);
-  Signal& LowPass(const Curve& hz, float q = 0.707f);
-  Signal& HighPass(const Curve& hz, float q = 0.707f);
+  Signal& LowPass(const Contour& hz, float q = 0.707f);
+  Signal& HighPass(const Contour& hz, float q = 0.707f);
   /// Passes `hz` at full strength; a higher `q` is narrower.
-  Signal& BandPass(const Curve& hz, float q = 1);
+  Signal& BandPass(const Contour& hz, float q = 1);
   /// Rounds the peaks off, which makes a hit denser. 1 is gentle, 5 is crushed. The peak comes out at 1.
   Signal& Saturate(float drive);
   /// A room that rings for `seconds`; grows by as much.

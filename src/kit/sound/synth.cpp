@@ -44,7 +44,7 @@ constexpr BodyModel ModelOf(Body body) {
   return {{{{1, 1, 1}, {1.59f, .6f, .6f}, {2.14f, .45f, .45f}, {2.3f, .35f, .4f}, {2.65f, .3f, .3f}, {3.16f, .2f, .2f}, {4.06f, .12f, .15f}}}, .3f};
 }
 
-Curve Onset(float seconds) {
+Contour Onset(float seconds) {
   return [=](float t) { return SmoothStep(0, seconds, t); };
 }
 
@@ -52,21 +52,21 @@ float Squared(float value) { return value * value; }
 
 }  // namespace
 
-Signal Noise(Dice& dice, float seconds) {
+Signal Noise(Chance& dice, float seconds) {
   Signal noise(seconds);
-  for (float& sample : noise.samples) sample = dice.Range(-1, 1);
+  for (float& sample : noise.samples) sample = dice.Float(-1, 1);
   return noise;
 }
 
-Signal Rumble(Dice& dice, float seconds, float belowHz) {
+Signal Rumble(Chance& dice, float seconds, float belowHz) {
   return Noise(dice, seconds).LowPass(belowHz, 0.55f).HighPass(45).Normalize();
 }
 
-Signal Burst(Dice& dice, float seconds, float hz, float q) {
+Signal Burst(Chance& dice, float seconds, float hz, float q) {
   return Noise(dice, seconds).Shape(Fall(0.0002f, seconds)).BandPass(hz, q).Normalize();
 }
 
-Signal Tone(float seconds, const Curve& hz, std::initializer_list<float> harmonics) {
+Signal Tone(float seconds, const Contour& hz, std::initializer_list<float> harmonics) {
   Signal tone(seconds);
   double phase = 0;
   float now = 0;
@@ -87,7 +87,7 @@ Signal Tone(float seconds, const Curve& hz, std::initializer_list<float> harmoni
   return tone;
 }
 
-Signal Struck(Dice& dice, Strike strike) {
+Signal Struck(Chance& dice, Strike strike) {
   const BodyModel model = ModelOf(strike.body);
   // A softer mallet stays in touch for longer, and so cannot stir the quick modes.
   const float reach = strike.hz * Lerp(1.5f, 12, Squared(strike.hardness));
@@ -105,26 +105,26 @@ Signal Popped(float fromHz, float toHz, float seconds) {
   return Tone(seconds, Glide(fromHz, toHz, seconds * 0.45f), {1, 0.12f, 0.03f}).Shape(Fall(0.001f, seconds)).Normalize();
 }
 
-Signal Grains(Dice& dice, const GrainCloud& cloud) {
+Signal Grains(Chance& dice, const GrainCloud& cloud) {
   Signal sound(cloud.seconds + cloud.grainSeconds * 2);
   constexpr float kSlot = 0.0002f;
   for (int slot = 0; static_cast<float>(slot) * kSlot < cloud.seconds; ++slot) {
     const float time = static_cast<float>(slot) * kSlot;
-    if (dice.Unit() >= cloud.rate(time) * kSlot) continue;
+    if (dice.Float() >= cloud.rate(time) * kSlot) continue;
     const float hz = dice.Hz(cloud.lowHz, cloud.highHz), life = dice.Near(cloud.grainSeconds, 0.5f);
-    const float gain = 0.06f + std::pow(dice.Unit(), 3.0f);
+    const float gain = 0.06f + std::pow(dice.Float(), 3.0f);
     if (cloud.wet) {
-      sound.Add(Popped(hz, hz * dice.Range(1.1f, 1.5f), life), gain, time);
+      sound.Add(Popped(hz, hz * dice.Float(1.1f, 1.5f), life), gain, time);
     } else {
-      const float at = time + dice.Unit() * kSlot;
-      sound.Ring(hz, life, gain, at).Ring(hz * dice.Range(1.3f, 2.4f), life * 0.6f, -0.6f * gain, at);
+      const float at = time + dice.Float() * kSlot;
+      sound.Ring(hz, life, gain, at).Ring(hz * dice.Float(1.3f, 2.4f), life * 0.6f, -0.6f * gain, at);
     }
   }
   return sound.Normalize();
 }
 
-Signal Rubbed(Dice& dice, const Friction& friction) {
-  const Curve grip = Wander(dice, friction.seconds, friction.catches, 0, 1);
+Signal Rubbed(Chance& dice, const Friction& friction) {
+  const Contour grip = Wander(dice, friction.seconds, friction.catches, 0, 1);
   return Noise(dice, friction.seconds)
       .Shape([&](float t) { return Lerp(0.5f, Squared(grip(t)), friction.roughness); })
       .BandPass(friction.hz, friction.q)
@@ -132,13 +132,13 @@ Signal Rubbed(Dice& dice, const Friction& friction) {
       .Normalize();
 }
 
-Signal Whooshed(Dice& dice, float seconds, float lowHz, float highHz, float peakAt) {
-  const Curve swell = Swell(seconds, peakAt);
-  const Curve hz = [&](float t) { return Lerp(lowHz, highHz, swell(t)); };
+Signal Whooshed(Chance& dice, float seconds, float lowHz, float highHz, float peakAt) {
+  const Contour swell = Swell(seconds, peakAt);
+  const Contour hz = [&](float t) { return Lerp(lowHz, highHz, swell(t)); };
   return Rubbed(dice, {.seconds = seconds, .hz = hz, .q = 1.5f, .roughness = 0.15f}).Shape(swell).Normalize();
 }
 
-Signal Plucked(Dice& dice, float hz, float seconds, float brightness) {
+Signal Plucked(Chance& dice, float hz, float seconds, float brightness) {
   const float place = dice.Near(0.17f);  // Along the string: harmonics with a node there are missing.
   Signal sound(seconds);
   for (float n = 1; n <= 20; ++n) {
@@ -149,7 +149,7 @@ Signal Plucked(Dice& dice, float hz, float seconds, float brightness) {
   return sound.Ring(205, 0.1f, 0.1f).Trim(seconds, seconds * 0.2f).Normalize();
 }
 
-Signal Hammered(Dice& dice, float hz, float seconds) {
+Signal Hammered(Chance& dice, float hz, float seconds) {
   constexpr float kStiffness = 0.0004f;  // Pulls the upper partials sharp.
   Signal sound(seconds);
   for (float n = 1; n <= 16 && hz * n < 9000; ++n) {
@@ -157,33 +157,33 @@ Signal Hammered(Dice& dice, float hz, float seconds) {
     const float gain = std::sin(kPi * n / 8.3f) / std::pow(n, 1.25f) / (1 + Squared(partial / 2200));
     const float life = seconds * 1.5f / (1 + 0.2f * (n - 1));
     // The strings of one key start in step and die fast, then drift apart and sing on.
-    sound.Ring(partial, life * 0.3f, gain).Ring(partial * dice.Range(1.0003f, 1.001f), life, gain * 0.55f);
+    sound.Ring(partial, life * 0.3f, gain).Ring(partial * dice.Float(1.0003f, 1.001f), life, gain * 0.55f);
   }
   sound.Shape(Onset(0.002f)).Normalize().Add(Burst(dice, 0.06f, 320), 0.15f).Add(Burst(dice, 0.012f, 1800), 0.05f);
   return sound.Trim(seconds, seconds * 0.3f).Normalize();
 }
 
-Signal Pad(Dice& dice, float hz, float seconds) {
+Signal Pad(Chance& dice, float hz, float seconds) {
   Signal sound(seconds);
   const float forever = 1000;
   for (float n = 1; n <= 4; ++n) {
-    sound.Ring(hz * n * dice.Range(1.0008f, 1.002f), forever, 1 / Squared(n));
-    sound.Ring(hz * n * dice.Range(0.998f, 0.9992f), forever, 0.45f / Squared(n));
+    sound.Ring(hz * n * dice.Float(1.0008f, 1.002f), forever, 1 / Squared(n));
+    sound.Ring(hz * n * dice.Float(0.998f, 0.9992f), forever, 0.45f / Squared(n));
   }
   return sound.Shape([=](float t) { return SmoothStep(0, seconds * 0.3f, t) * SmoothStep(seconds, seconds * 0.6f, t); }).Normalize();
 }
 
-Signal Voiced(Dice& dice, const Syllable& syllable) {
+Signal Voiced(Chance& dice, const Syllable& syllable) {
   constexpr float kFormants[][3] = {{780, 1220, 2600}, {540, 1850, 2550}, {300, 2300, 3000}, {500, 850, 2500}, {330, 780, 2350}};
   constexpr float kFormantGains[] = {1, 0.7f, 0.35f};
   const float seconds = syllable.seconds;
-  const Curve tremble = Wander(dice, seconds, 40, 0.985f, 1.015f);
+  const Contour tremble = Wander(dice, seconds, 40, 0.985f, 1.015f);
   Signal throat = Tone(seconds, [&](float t) { return syllable.hz(t) * tremble(t); },
                        {1, .7f, .5f, .4f, .32f, .26f, .22f, .18f, .15f, .12f, .1f, .08f, .06f, .05f, .04f, .03f});
   throat.Add(Noise(dice, seconds), syllable.breath * 2);
   Signal sound = Signal(throat).LowPass(500).Gain(0.15f);
   for (int i = 0; i < 3; ++i) {
-    const Curve formant = Glide(kFormants[static_cast<int>(syllable.from)][i] / syllable.size,
+    const Contour formant = Glide(kFormants[static_cast<int>(syllable.from)][i] / syllable.size,
                                 kFormants[static_cast<int>(syllable.to)][i] / syllable.size, seconds * 0.7f);
     sound.Add(Signal(throat).BandPass(formant, 4 + 2 * static_cast<float>(i)), kFormantGains[i]);
   }

@@ -13,12 +13,12 @@ using namespace synth;
 /// One take of a library effect: the variant seeds the recipe's dice, and the pitch speeds the result up.
 inline AudioClip Take(const char* name, int variant, float pitch, float seconds, Recipe recipe, float peak = 0.5f) {
   pitch = pitch > 0.1f ? std::min(pitch, 8.0f) : 0.1f;
-  const auto atPitch = [pitch, recipe = std::move(recipe)](Dice& dice) { return recipe(dice).Speed(pitch); };
-  return Effect(fmt::format("library/{}/{}", name, variant), seconds / pitch, atPitch, peak);
+  const auto atPitch = [pitch, recipe = std::move(recipe)](Chance& dice) { return recipe(dice).Speed(pitch); };
+  return EffectClip(fmt::format("library/{}/{}", name, variant), seconds / pitch, atPitch, peak);
 }
 
 /// Random events whose rate starts at `rate` a second and dies away over `seconds`.
-inline Curve Dwindling(float rate, float seconds) {
+inline Contour Dwindling(float rate, float seconds) {
   return [=](float t) { return rate * std::exp(-4 * t / seconds); };
 }
 

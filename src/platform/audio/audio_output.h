@@ -31,7 +31,7 @@ class Audio {
   static int soundsStarted();
   /// The loudest sample of the mix since the last call, 0..1.
   static float TakePeak();
-  /// Keeps the mix from now on. A recording carries on when the engine is restarted.
+  /// Keeps the mix from now on, if no device plays it. A recording carries on when the engine is restarted.
   static void StartRecording();
   /// Ends the recording and writes it as a 16-bit stereo WAV file. False if that failed.
   static bool SaveRecording(const std::string& path);

@@ -9,7 +9,7 @@ namespace dawdle {
 
 /// Plays one clip at a time, and any number of one-shots over it. All of them stop, without a click, when the source is
 /// disabled, hidden or destroyed. The fields may be changed at any time and are heard in the same frame.
-class AudioSource : public Component {
+class AudioSource : public BuiltIn {
  public:
   AudioSource() = default;
   explicit AudioSource(AudioClip initialClip) : clip(std::move(initialClip)) {}
@@ -51,12 +51,10 @@ class AudioSource : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
-  int StartVoice(const AudioClip& sound);
   /// Hands the fields to the mixer.
   void Send();
-  /// Learns from the mixer what has ended. False once nothing is left.
-  bool Receive();
+  /// Learns from the mixer what has ended.
+  void Receive();
 
   Sound _main;
   AudioClip _mainClip;

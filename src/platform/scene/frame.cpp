@@ -107,6 +107,7 @@ void Engine::Post(std::function<void()> call) {
 
 void Engine::SetFocused(bool focused) {
   if (std::exchange(run.focused, focused) == focused) return;
+  Hook::Run(Phase::Focus);
   World::ForEachAwake([&](Component& component) { component.OnFocus(focused); });
 }
 

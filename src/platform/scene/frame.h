@@ -25,6 +25,7 @@ enum class Phase {
   // A requested load:
   SceneLeft,   ///< The old scene's objects are gone and the new one is not yet built. Also as the engine stops.
   SceneBuilt,  ///< The new scene is awake.
+  Focus,       ///< The app went to the background or came back.
   Shutdown,
 };
 

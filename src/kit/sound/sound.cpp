@@ -1,0 +1,25 @@
+#include "kit/sound/sound.h"
+
+namespace dawdle::kit {
+
+Ref<AudioSource> Source(Ref<Object> object, AudioClip clip, SourceOptions options) {
+  Ref<AudioSource> source;
+  BuildWhole([&] {
+    source = object->Add<AudioSource>(std::move(clip));
+    source->volume = options.volume;
+    source->pitch = options.pitch;
+    source->loop = options.loop;
+    source->playOnWake = options.playOnWake;
+  });
+  return source;
+}
+
+Ref<AudioSource> Source(Parent parent, std::string name, AudioClip clip, SourceOptions options) {
+  return Source(parent.Create(std::move(name)), std::move(clip), options);
+}
+
+Ref<AudioSource> Ambience(Parent parent, AudioClip loop, float volume, std::string name) {
+  return Source(parent, std::move(name), std::move(loop), {.volume = volume, .loop = true, .playOnWake = true});
+}
+
+}  // namespace dawdle::kit

@@ -56,7 +56,12 @@ AudioClip EffectClip(const std::string& name, float seconds, Recipe recipe, floa
   return Cache().Get(name, seconds, [=, recipe = std::move(recipe)](Chance& dice) {
     // The lead-in lets the mixer's start ramp pass before the attack; the high pass removes any offset.
     constexpr float kLeadIn = 0.0005f;
-    return Signal().Add(recipe(dice), 1, kLeadIn).Trim(seconds).HighPass(30).Trim(seconds, seconds * 0.15f).Normalize(peak);
+    return Signal()
+        .Add(recipe(dice), 1, kLeadIn)
+        .Trim(seconds)
+        .HighPass(30)
+        .Trim(seconds, seconds * 0.15f)
+        .Normalize(peak);
   });
 }
 

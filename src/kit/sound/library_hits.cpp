@@ -47,15 +47,21 @@ AudioClip BubbleSnap(int variant, float pitch) {
 }
 
 AudioClip Plop(int variant, float pitch) {
-  return Take("plop", variant, pitch, 0.12f, [](Chance& dice) {
-    const float hz = dice.Near(430, 0.18f);
-    return Popped(hz, hz * 2.6f, 0.1f).Add(Burst(dice, 0.008f, 2500), 0.15f);
-  }, 0.45f);
+  return Take(
+      "plop", variant, pitch, 0.12f,
+      [](Chance& dice) {
+        const float hz = dice.Near(430, 0.18f);
+        return Popped(hz, hz * 2.6f, 0.1f).Add(Burst(dice, 0.008f, 2500), 0.15f);
+      },
+      0.45f);
 }
 
 AudioClip BalloonPop(int variant, float pitch) {
   return Take("balloon", variant, pitch, 0.35f, [](Chance& dice) {
-    return Burst(dice, 0.07f, dice.Near(1500), 0.35f).Add(Popped(dice.Near(380), 130, 0.09f), 0.7f).Saturate(3).Reverb(0.4f, 0.35f);
+    return Burst(dice, 0.07f, dice.Near(1500), 0.35f)
+        .Add(Popped(dice.Near(380), 130, 0.09f), 0.7f)
+        .Saturate(3)
+        .Reverb(0.4f, 0.35f);
   });
 }
 
@@ -68,7 +74,9 @@ AudioClip Click(int variant, float pitch) {
 AudioClip PenClick(int variant, float pitch) {
   return Take("pen", variant, pitch, 0.16f, [](Chance& dice) {
     const float release = dice.Near(0.065f, 0.15f);
-    return PlasticTick(dice, 3100).Gain(0.7f).Add(PlasticTick(dice, 2100, 0.035f), 1, release)
+    return PlasticTick(dice, 3100)
+        .Gain(0.7f)
+        .Add(PlasticTick(dice, 2100, 0.035f), 1, release)
         .Add(Struck(dice, {Body::Plate, dice.Near(3400), 0.09f}), 0.12f, release);
   });
 }
@@ -76,7 +84,9 @@ AudioClip PenClick(int variant, float pitch) {
 AudioClip Switch(int variant, float pitch) {
   return Take("switch", variant, pitch, 0.12f, [](Chance& dice) {
     const float snap = dice.Float(0.01f, 0.018f);
-    return PlasticTick(dice, 2600).Gain(0.4f).Add(PlasticTick(dice, 1350, 0.05f), 1, snap)
+    return PlasticTick(dice, 2600)
+        .Gain(0.4f)
+        .Add(PlasticTick(dice, 1350, 0.05f), 1, snap)
         .Add(Struck(dice, {Body::Wood, dice.Near(290), 0.08f, 0.5f}), 0.7f, snap);
   });
 }
@@ -84,15 +94,20 @@ AudioClip Switch(int variant, float pitch) {
 AudioClip Key(int variant, float pitch) {
   return Take("key", variant, pitch, 0.11f, [](Chance& dice) {
     const float bottom = dice.Float(0.012f, 0.022f);
-    return PlasticTick(dice, 3600, 0.014f).Gain(0.55f).Add(PlasticTick(dice, 780, 0.06f), 1, bottom)
+    return PlasticTick(dice, 3600, 0.014f)
+        .Gain(0.55f)
+        .Add(PlasticTick(dice, 780, 0.06f), 1, bottom)
         .Add(Popped(dice.Near(300), 210, 0.06f), 0.5f, bottom);
   });
 }
 
 AudioClip Tick(int variant, float pitch) {
-  return Take("tick", variant, pitch, 0.04f, [](Chance& dice) {
-    return Struck(dice, {Body::Wood, dice.Near(1900), 0.03f, 0.9f});
-  }, 0.42f);
+  return Take(
+      "tick", variant, pitch, 0.04f,
+      [](Chance& dice) {
+        return Struck(dice, {Body::Wood, dice.Near(1900), 0.03f, 0.9f});
+      },
+      0.42f);
 }
 
 AudioClip Ratchet(int variant, float pitch) {
@@ -108,7 +123,8 @@ AudioClip Ratchet(int variant, float pitch) {
 AudioClip Latch(int variant, float pitch) {
   return Take("latch", variant, pitch, 0.22f, [](Chance& dice) {
     const float home = dice.Near(0.05f, 0.2f);
-    return Struck(dice, {Body::Plate, dice.Near(1900), 0.04f, 0.9f}).Gain(0.5f)
+    return Struck(dice, {Body::Plate, dice.Near(1900), 0.04f, 0.9f})
+        .Gain(0.5f)
         .Add(Burst(dice, 0.07f, 3200, 1.2f), 0.3f)
         .Add(Struck(dice, {Body::Plate, dice.Near(1050), 0.09f, 0.9f}), 1, home)
         .Add(Struck(dice, {Body::Wood, dice.Near(210), 0.11f}), 0.8f, home);
@@ -117,7 +133,9 @@ AudioClip Latch(int variant, float pitch) {
 
 AudioClip Knock(int variant, float pitch) {
   return Take("knock", variant, pitch, 0.18f, [](Chance& dice) {
-    return Struck(dice, {Body::Wood, dice.Near(430, 0.12f), 0.1f, 0.7f}).Add(Popped(200, 150, 0.08f), 0.35f).Reverb(0.1f, 0.18f);
+    return Struck(dice, {Body::Wood, dice.Near(430, 0.12f), 0.1f, 0.7f})
+        .Add(Popped(200, 150, 0.08f), 0.35f)
+        .Reverb(0.1f, 0.18f);
   });
 }
 
@@ -129,58 +147,77 @@ AudioClip Thud(int variant, float pitch) {
 
 AudioClip Punch(int variant, float pitch) {
   return Take("punch", variant, pitch, 0.22f, [](Chance& dice) {
-    return Popped(dice.Near(230, 0.15f), 75, 0.17f).Add(Burst(dice, 0.07f, dice.Near(1100, 0.2f)), 0.8f)
-        .Add(Burst(dice, 0.14f, 350), 0.6f).Saturate(2.5f).LowPass(5000);
+    return Popped(dice.Near(230, 0.15f), 75, 0.17f)
+        .Add(Burst(dice, 0.07f, dice.Near(1100, 0.2f)), 0.8f)
+        .Add(Burst(dice, 0.14f, 350), 0.6f)
+        .Saturate(2.5f)
+        .LowPass(5000);
   });
 }
 
 AudioClip Bounce(int variant, float pitch) {
   return Take("bounce", variant, pitch, 0.25f, [](Chance& dice) {
     const float air = dice.Near(880, 0.04f);  // The air inside a sphere rings at these ratios.
-    return Popped(dice.Near(240), 120, 0.12f).Trim(0.25f).Add(Burst(dice, 0.025f, 900), 0.45f)
-        .Ring(air, 0.25f, 0.14f).Ring(air * 1.61f, 0.2f, 0.09f).Ring(air * 2.17f, 0.14f, 0.06f);
+    return Popped(dice.Near(240), 120, 0.12f)
+        .Trim(0.25f)
+        .Add(Burst(dice, 0.025f, 900), 0.45f)
+        .Ring(air, 0.25f, 0.14f)
+        .Ring(air * 1.61f, 0.2f, 0.09f)
+        .Ring(air * 2.17f, 0.14f, 0.06f);
   });
 }
 
 AudioClip Clack(int variant, float pitch) {
   return Take("clack", variant, pitch, 0.07f, [](Chance& dice) {
     const float hz = dice.Near(2500, 0.07f);
-    return Burst(dice, 0.006f, 3500).Trim(0.04f).Ring(hz, 0.022f, 1.2f).Ring(hz * 1.47f, 0.014f, 0.6f).Ring(hz * 0.44f, 0.025f, 0.5f).Reverb(0.2f, 0.1f);
+    return Burst(dice, 0.006f, 3500)
+        .Trim(0.04f)
+        .Ring(hz, 0.022f, 1.2f)
+        .Ring(hz * 1.47f, 0.014f, 0.6f)
+        .Ring(hz * 0.44f, 0.025f, 0.5f)
+        .Reverb(0.2f, 0.1f);
   });
 }
 
 AudioClip Clatter(int variant, float pitch) {
-  return Take("clatter", variant, pitch, 0.7f, [](Chance& dice) {
-    return Scatter(dice, 11, 0.62f, Body::Wood, 380, 1100, 0.08f).Reverb(0.12f, 0.2f);
-  });
+  return Take("clatter", variant, pitch, 0.7f,
+              [](Chance& dice) { return Scatter(dice, 11, 0.62f, Body::Wood, 380, 1100, 0.08f).Reverb(0.12f, 0.2f); });
 }
 
 AudioClip Clang(int variant, float pitch) {
   return Take("clang", variant, pitch, 0.9f, [](Chance& dice) {
-    return Struck(dice, {Body::Plate, dice.Near(520, 0.12f), 0.9f, 0.85f}).Add(Struck(dice, {Body::Plate, dice.Near(1310), 0.45f, 0.9f}), 0.4f);
+    return Struck(dice, {Body::Plate, dice.Near(520, 0.12f), 0.9f, 0.85f})
+        .Add(Struck(dice, {Body::Plate, dice.Near(1310), 0.45f, 0.9f}), 0.4f);
   });
 }
 
 AudioClip Hammer(int variant, float pitch) {
   return Take("hammer", variant, pitch, 0.3f, [](Chance& dice) {
-    return Struck(dice, {Body::Plate, dice.Near(2100), 0.17f, 1}).Gain(0.75f)
-        .Add(Struck(dice, {Body::Wood, dice.Near(240), 0.13f, 0.8f})).Reverb(0.15f, 0.25f);
+    return Struck(dice, {Body::Plate, dice.Near(2100), 0.17f, 1})
+        .Gain(0.75f)
+        .Add(Struck(dice, {Body::Wood, dice.Near(240), 0.13f, 0.8f}))
+        .Reverb(0.15f, 0.25f);
   });
 }
 
 AudioClip Chain(int variant, float pitch) {
-  return Take("chain", variant, pitch, 0.5f, [](Chance& dice) { return Scatter(dice, 14, 0.38f, Body::Plate, 1700, 3800, 0.11f); });
+  return Take("chain", variant, pitch, 0.5f,
+              [](Chance& dice) { return Scatter(dice, 14, 0.38f, Body::Plate, 1700, 3800, 0.11f); });
 }
 
 AudioClip Clink(int variant, float pitch) {
-  return Take("clink", variant, pitch, 0.6f, [](Chance& dice) {
-    return Struck(dice, {Body::Glass, dice.Near(2200, 0.12f), 0.6f, 0.85f});
-  }, 0.42f);
+  return Take(
+      "clink", variant, pitch, 0.6f,
+      [](Chance& dice) {
+        return Struck(dice, {Body::Glass, dice.Near(2200, 0.12f), 0.6f, 0.85f});
+      },
+      0.42f);
 }
 
 AudioClip Crack(int variant, float pitch) {
   return Take("crack", variant, pitch, 0.25f, [](Chance& dice) {
-    return Burst(dice, 0.02f, 3000, 0.5f).Add(PlasticTick(dice, 1200, 0.04f), 0.7f)
+    return Burst(dice, 0.02f, 3000, 0.5f)
+        .Add(PlasticTick(dice, 1200, 0.04f), 0.7f)
         .Add(Grains(dice, {0.18f, Dwindling(600, 0.14f), 2000, 7500, 0.012f}).Shape(Fall(0, 0.45f)), 0.9f, 0.004f)
         .Reverb(0.12f, 0.18f);
   });
@@ -188,15 +225,20 @@ AudioClip Crack(int variant, float pitch) {
 
 AudioClip Shatter(int variant, float pitch) {
   return Take("shatter", variant, pitch, 1.0f, [](Chance& dice) {
-    return Burst(dice, 0.25f, 4200, 0.5f).Add(Popped(420, 200, 0.06f), 0.5f)
+    return Burst(dice, 0.25f, 4200, 0.5f)
+        .Add(Popped(420, 200, 0.06f), 0.5f)
         .Add(Grains(dice, {0.5f, Dwindling(700, 0.35f), 2200, 8000, 0.04f}).Shape(Fall(0, 1)), 0.9f)
-        .Add(Scatter(dice, 20, 0.8f, Body::Glass, 2200, 6500, 0.14f), 0.55f, 0.02f).Reverb(0.15f, 0.4f);
+        .Add(Scatter(dice, 20, 0.8f, Body::Glass, 2200, 6500, 0.14f), 0.55f, 0.02f)
+        .Reverb(0.15f, 0.4f);
   });
 }
 
 AudioClip Kick(int variant, float pitch) {
   return Take("kick", variant, pitch, 0.35f, [](Chance& dice) {
-    return Popped(dice.Near(75, 0.04f), 52, 0.4f).Add(Popped(260, 70, 0.07f), 0.8f).Add(Burst(dice, 0.012f, 2500), 0.2f).Saturate(1.5f);
+    return Popped(dice.Near(75, 0.04f), 52, 0.4f)
+        .Add(Popped(260, 70, 0.07f), 0.8f)
+        .Add(Burst(dice, 0.012f, 2500), 0.2f)
+        .Saturate(1.5f);
   });
 }
 
@@ -207,11 +249,15 @@ AudioClip Snare(int variant, float pitch) {
 }
 
 AudioClip Cymbal(int variant, float pitch) {
-  return Take("cymbal", variant, pitch, 1.2f, [](Chance& dice) {
-    Signal sound(1.2f);
-    for (int mode = 0; mode < 70; ++mode) sound.Ring(dice.Hz(700, 12000), dice.Float(0.5f, 1.5f), dice.Float(-1, 1));
-    return sound.Normalize().Add(Burst(dice, 1.4f, 7000, 0.6f), 0.8f);
-  }, 0.42f);
+  return Take(
+      "cymbal", variant, pitch, 1.2f,
+      [](Chance& dice) {
+        Signal sound(1.2f);
+        for (int mode = 0; mode < 70; ++mode)
+          sound.Ring(dice.Hz(700, 12000), dice.Float(0.5f, 1.5f), dice.Float(-1, 1));
+        return sound.Normalize().Add(Burst(dice, 1.4f, 7000, 0.6f), 0.8f);
+      },
+      0.42f);
 }
 
 std::vector<AudioClip> Variants(AudioClip (*effect)(int, float), int count, float pitch) {

@@ -15,8 +15,8 @@ struct Style {
   std::array<int, kBars> chords;  ///< Degrees of the major scale, 0 for the tonic.
   Instrument lead;
   int leadOctave;
-  float leadBeats;   ///< How long a note of the tune rings.
-  float busyness;    ///< The chance of a note on a beat.
+  float leadBeats;  ///< How long a note of the tune rings.
+  float busyness;   ///< The chance of a note on a beat.
   Instrument backing;
   float backingStep;  ///< Beats between the notes of the broken chord; 0 for none.
   float pad, bass, drums, reverb;
@@ -41,7 +41,8 @@ constexpr Style StyleOf(Mood mood) {
 
 class Composer {
  public:
-  Composer(Chance& dice, const Style& style, int tonic) : _dice(dice), _style(style), _tonic(tonic), _score(dice, style.beatsPerMinute) {}
+  Composer(Chance& dice, const Style& style, int tonic)
+      : _dice(dice), _style(style), _tonic(tonic), _score(dice, style.beatsPerMinute) {}
 
   Signal Compose() {
     // The same rhythm comes back in bars 1, 3, 5 and 7, which is what makes chance notes sound like a tune.
@@ -74,13 +75,15 @@ class Composer {
 
   void Accompany(int chord, float start) {
     if (_style.pad > 0) {
-      for (const int step : {0, 2, 4}) _score.Play(Instrument::Pad, Midi((chord + step) % 7, 0), start, barBeats() * 1.4f, _style.pad * 0.7f);
+      for (const int step : {0, 2, 4})
+        _score.Play(Instrument::Pad, Midi((chord + step) % 7, 0), start, barBeats() * 1.4f, _style.pad * 0.7f);
       _score.Play(Instrument::Pad, Midi(chord, -1), start, barBeats() * 1.4f, _style.pad);
     }
     constexpr int kBrokenChord[] = {0, 4, 9, 4};
     for (int i = 0; _style.backingStep > 0 && static_cast<float>(i) * _style.backingStep < barBeats(); ++i) {
       const float beat = static_cast<float>(i) * _style.backingStep;
-      _score.Play(_style.backing, Midi(chord + kBrokenChord[i % 4], -1), start + beat, _style.backingStep * 3, _dice.Near(0.35f, 0.2f));
+      _score.Play(_style.backing, Midi(chord + kBrokenChord[i % 4], -1), start + beat, _style.backingStep * 3,
+                  _dice.Near(0.35f, 0.2f));
     }
     for (int beat = 0; _style.drums > 0 && beat < _style.beatsPerBar; ++beat) {
       const float at = start + static_cast<float>(beat);
@@ -96,12 +99,14 @@ class Composer {
     for (const float beat : rhythm) {
       const auto fits = [&](int degree) {
         const int overRoot = (degree + 7 - chord) % 7;
-        return beat == std::floor(beat) ? overRoot == 0 || overRoot == 2 || overRoot == 4 : degree % 7 != 3 && degree % 7 != 6;
+        return beat == std::floor(beat) ? overRoot == 0 || overRoot == 2 || overRoot == 4
+                                        : degree % 7 != 3 && degree % 7 != 6;
       };
       const int direction = _degree <= 1 ? 1 : _degree >= 7 ? -1 : 2 * _dice.Int(0, 2) - 1;
       do _degree += direction;
       while (!fits(_degree + 7));
-      _score.Play(_style.lead, Midi(_degree + 7, _style.leadOctave - 1), start + beat + _dice.Float(0, 0.02f), _style.leadBeats, _dice.Near(0.5f, 0.2f));
+      _score.Play(_style.lead, Midi(_degree + 7, _style.leadOctave - 1), start + beat + _dice.Float(0, 0.02f),
+                  _style.leadBeats, _dice.Near(0.5f, 0.2f));
     }
   }
 
@@ -120,9 +125,12 @@ AudioClip Music(Mood mood, int variant) {
   // Neighbouring keys only, so that the signals in C still fit over the music.
   constexpr int kTonics[] = {60, 55, 65};
   const int tonic = kTonics[static_cast<unsigned>(variant) % 3];
-  return LoopClip(fmt::format("library/music/{}/{}", static_cast<int>(mood), variant), seconds, [=](Chance& dice) {
-    return Composer(dice, style, tonic).Compose().Reverb(style.reverb, 1 + 2 * style.reverb).WrapLoop(seconds);
-  }, 0.03f);
+  return LoopClip(
+      fmt::format("library/music/{}/{}", static_cast<int>(mood), variant), seconds,
+      [=](Chance& dice) {
+        return Composer(dice, style, tonic).Compose().Reverb(style.reverb, 1 + 2 * style.reverb).WrapLoop(seconds);
+      },
+      0.03f);
 }
 
 }  // namespace dawdle::kit::sound

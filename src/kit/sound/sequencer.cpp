@@ -7,7 +7,9 @@ namespace dawdle::kit::synth {
 namespace {
 
 Signal Horn(float hz, float seconds) {
-  const Contour pitch = [=](float t) { return hz * (1 + 0.004f * SmoothStep(0.1f, 0.5f, t) * std::sin(kTau * 5.5f * t)); };
+  const Contour pitch = [=](float t) {
+    return hz * (1 + 0.004f * SmoothStep(0.1f, 0.5f, t) * std::sin(kTau * 5.5f * t));
+  };
   const Contour blare = [=](float t) { return hz * (1 + 4 * SmoothStep(0, 0.04f, t) * std::exp(-t)); };
   return Tone(seconds, pitch, {1, .7f, .55f, .4f, .3f, .2f, .12f, .08f})
       .LowPass(blare)
@@ -29,7 +31,10 @@ Signal Sound(Chance& dice, Instrument instrument, float hz, float seconds) {
     case Instrument::Pluck:
       return Plucked(dice, hz, seconds, 0.4f);
     case Instrument::Bass:
-      return Tone(seconds, hz, {1, 0.5f, 0.2f, 0.08f}).Shape(Fall(0.012f, seconds * 2)).Trim(seconds, seconds * 0.3f).Normalize();
+      return Tone(seconds, hz, {1, 0.5f, 0.2f, 0.08f})
+          .Shape(Fall(0.012f, seconds * 2))
+          .Trim(seconds, seconds * 0.3f)
+          .Normalize();
     case Instrument::Horn:
       return Horn(hz, seconds);
     case Instrument::Kick:

@@ -21,27 +21,75 @@ struct BodyModel {
 constexpr BodyModel ModelOf(Body body) {
   switch (body) {
     case Body::Wood:
-      return {{{{1, 1, 1}, {1.58f, .6f, .7f}, {2.31f, .55f, .5f}, {3.2f, .35f, .35f}, {4.47f, .25f, .25f}, {6.1f, .15f, .15f}}}, .35f};
+      return {{{{1, 1, 1},
+                {1.58f, .6f, .7f},
+                {2.31f, .55f, .5f},
+                {3.2f, .35f, .35f},
+                {4.47f, .25f, .25f},
+                {6.1f, .15f, .15f}}},
+              .35f};
     case Body::Plastic:
-      return {{{{.46f, .4f, 1}, {1, 1, .9f}, {1.43f, .7f, .7f}, {2.09f, .7f, .55f}, {2.87f, .5f, .4f}, {3.9f, .3f, .3f}}}, .6f};
+      return {
+          {{{.46f, .4f, 1}, {1, 1, .9f}, {1.43f, .7f, .7f}, {2.09f, .7f, .55f}, {2.87f, .5f, .4f}, {3.9f, .3f, .3f}}},
+          .6f};
     case Body::Plate:
-      return {{{{1, .8f, 1}, {1.52f, 1, .9f}, {2.14f, .8f, .8f}, {2.17f, .5f, .8f}, {2.93f, .7f, .6f}, {3.81f, .6f, .5f}, {4.97f, .5f, .4f}, {6.43f, .4f, .3f}, {8.7f, .3f, .2f}}}, .35f};
+      return {{{{1, .8f, 1},
+                {1.52f, 1, .9f},
+                {2.14f, .8f, .8f},
+                {2.17f, .5f, .8f},
+                {2.93f, .7f, .6f},
+                {3.81f, .6f, .5f},
+                {4.97f, .5f, .4f},
+                {6.43f, .4f, .3f},
+                {8.7f, .3f, .2f}}},
+              .35f};
     case Body::Glass:
-      return {{{{1, 1, 1}, {1.003f, .4f, 1}, {2.32f, .55f, .6f}, {2.33f, .2f, .6f}, {4.25f, .35f, .3f}, {6.63f, .2f, .15f}}}, .15f};
+      return {{{{1, 1, 1},
+                {1.003f, .4f, 1},
+                {2.32f, .55f, .6f},
+                {2.33f, .2f, .6f},
+                {4.25f, .35f, .3f},
+                {6.63f, .2f, .15f}}},
+              .15f};
     case Body::Bell:
-      return {{{{.5f, .25f, 1.2f}, {1, 1, 1}, {1.003f, .35f, 1}, {1.19f, .25f, .6f}, {1.5f, .15f, .5f}, {2, .6f, .55f}, {3.01f, .3f, .3f}, {4.17f, .2f, .2f}, {5.43f, .12f, .1f}}}, .1f};
+      return {{{{.5f, .25f, 1.2f},
+                {1, 1, 1},
+                {1.003f, .35f, 1},
+                {1.19f, .25f, .6f},
+                {1.5f, .15f, .5f},
+                {2, .6f, .55f},
+                {3.01f, .3f, .3f},
+                {4.17f, .2f, .2f},
+                {5.43f, .12f, .1f}}},
+              .1f};
     case Body::Bowl:
-      return {{{{.997f, 1, 1.2f}, {1.003f, .5f, 1.2f}, {2.76f, .5f, .8f}, {2.772f, .3f, .8f}, {5.18f, .25f, .45f}, {5.2f, .15f, .45f}, {8.2f, .1f, .2f}}}, .03f};
+      return {{{{.997f, 1, 1.2f},
+                {1.003f, .5f, 1.2f},
+                {2.76f, .5f, .8f},
+                {2.772f, .3f, .8f},
+                {5.18f, .25f, .45f},
+                {5.2f, .15f, .45f},
+                {8.2f, .1f, .2f}}},
+              .03f};
     case Body::Xylophone:
       return {{{{1, 1, 1}, {3, .55f, .35f}, {6, .3f, .15f}, {9.9f, .1f, .06f}}}, .3f};
     case Body::Marimba:
       return {{{{1, 1, 1}, {4, .35f, .25f}, {9.8f, .15f, .08f}}}, .12f};
     case Body::Tine:
-      return {{{{1, 1, 1}, {1.002f, .25f, 1}, {2, .08f, .5f}, {2.76f, .18f, .25f}, {5.4f, .15f, .1f}, {8.93f, .08f, .04f}}}, .06f};
+      return {
+          {{{1, 1, 1}, {1.002f, .25f, 1}, {2, .08f, .5f}, {2.76f, .18f, .25f}, {5.4f, .15f, .1f}, {8.93f, .08f, .04f}}},
+          .06f};
     case Body::Skin:
       break;
   }
-  return {{{{1, 1, 1}, {1.59f, .6f, .6f}, {2.14f, .45f, .45f}, {2.3f, .35f, .4f}, {2.65f, .3f, .3f}, {3.16f, .2f, .2f}, {4.06f, .12f, .15f}}}, .3f};
+  return {{{{1, 1, 1},
+            {1.59f, .6f, .6f},
+            {2.14f, .45f, .45f},
+            {2.3f, .35f, .4f},
+            {2.65f, .3f, .3f},
+            {3.16f, .2f, .2f},
+            {4.06f, .12f, .15f}}},
+          .3f};
 }
 
 Contour Onset(float seconds) {
@@ -102,7 +150,9 @@ Signal Struck(Chance& dice, Strike strike) {
 }
 
 Signal Popped(float fromHz, float toHz, float seconds) {
-  return Tone(seconds, Glide(fromHz, toHz, seconds * 0.45f), {1, 0.12f, 0.03f}).Shape(Fall(0.001f, seconds)).Normalize();
+  return Tone(seconds, Glide(fromHz, toHz, seconds * 0.45f), {1, 0.12f, 0.03f})
+      .Shape(Fall(0.001f, seconds))
+      .Normalize();
 }
 
 Signal Grains(Chance& dice, const GrainCloud& cloud) {
@@ -170,11 +220,13 @@ Signal Pad(Chance& dice, float hz, float seconds) {
     sound.Ring(hz * n * dice.Float(1.0008f, 1.002f), forever, 1 / Squared(n));
     sound.Ring(hz * n * dice.Float(0.998f, 0.9992f), forever, 0.45f / Squared(n));
   }
-  return sound.Shape([=](float t) { return SmoothStep(0, seconds * 0.3f, t) * SmoothStep(seconds, seconds * 0.6f, t); }).Normalize();
+  return sound.Shape([=](float t) { return SmoothStep(0, seconds * 0.3f, t) * SmoothStep(seconds, seconds * 0.6f, t); })
+      .Normalize();
 }
 
 Signal Voiced(Chance& dice, const Syllable& syllable) {
-  constexpr float kFormants[][3] = {{780, 1220, 2600}, {540, 1850, 2550}, {300, 2300, 3000}, {500, 850, 2500}, {330, 780, 2350}};
+  constexpr float kFormants[][3] = {
+      {780, 1220, 2600}, {540, 1850, 2550}, {300, 2300, 3000}, {500, 850, 2500}, {330, 780, 2350}};
   constexpr float kFormantGains[] = {1, 0.7f, 0.35f};
   const float seconds = syllable.seconds;
   const Contour tremble = Wander(dice, seconds, 40, 0.985f, 1.015f);
@@ -184,7 +236,7 @@ Signal Voiced(Chance& dice, const Syllable& syllable) {
   Signal sound = Signal(throat).LowPass(500).Gain(0.15f);
   for (int i = 0; i < 3; ++i) {
     const Contour formant = Glide(kFormants[static_cast<int>(syllable.from)][i] / syllable.size,
-                                kFormants[static_cast<int>(syllable.to)][i] / syllable.size, seconds * 0.7f);
+                                  kFormants[static_cast<int>(syllable.to)][i] / syllable.size, seconds * 0.7f);
     sound.Add(Signal(throat).BandPass(formant, 4 + 2 * static_cast<float>(i)), kFormantGains[i]);
   }
   return sound.Shape(Onset(std::min(0.02f, seconds * 0.2f))).Trim(seconds, seconds * 0.45f).Normalize();

@@ -35,7 +35,12 @@ class Output {
   }
 
   void OpenDevice() {
-    const SDL_AudioSpec wanted{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = kDeviceFrames, .callback = Fill, .userdata = this};
+    const SDL_AudioSpec wanted{.freq = kSampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = kDeviceFrames,
+                               .callback = Fill,
+                               .userdata = this};
     if (StartAudioSystem()) _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (_device == 0) return Log::Warning("No sound: {}", SDL_GetError());
     SDL_PauseAudioDevice(_device, 0);

@@ -82,7 +82,8 @@ void Microphone::Capture(int sampleCount) {
   if (!capture.clip) return;
   const bool blowing = Input::KeyHeld(Key::Space);
   const float seconds = static_cast<float>(sampleCount) / kSampleRate;
-  capture.blow = MoveTowards(capture.blow, blowing ? 1.0f : 0.0f, seconds / (blowing ? kBlowRiseSeconds : kBlowFallSeconds));
+  capture.blow =
+      MoveTowards(capture.blow, blowing ? 1.0f : 0.0f, seconds / (blowing ? kBlowRiseSeconds : kBlowFallSeconds));
   const float loudness = std::max(*simulated, capture.blow * kBlowLoudness);
 
   const std::span<float> samples = capture.clip.writableSamples();

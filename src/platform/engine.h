@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/audio/audio.h"
+#include "platform/animation/animation.h"
 #include "platform/core/assets.h"
 #include "platform/core/color.h"
 #include "platform/core/event.h"

@@ -1,8 +1,8 @@
 // All of the engine that an activity uses.
 #pragma once
 
-#include "platform/audio/audio.h"
 #include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
 #include "platform/core/assets.h"
 #include "platform/core/color.h"
 #include "platform/core/event.h"

@@ -1,4 +1,5 @@
-// Flat art as sprites, for the world (`WorldSprite`, `SpriteRenderer`), for screen images, or as `.texture` on a material.
+// Flat art as sprites, for the world (`WorldSprite`, `SpriteRenderer`), for screen images, or as `.texture` on a
+// material.
 //
 // Each is made when first asked for and then cached, so ask again rather than keep it, and never edit its pixels
 // (`texture->Clone()` first). All may be called from any thread. A fault, such as a missing file, throws.
@@ -40,7 +41,7 @@ std::vector<Sprite> Pictures(int count, const std::function<Sprite(int)>& make);
 
 /// A new object that shows `sprite`, `width` world units wide at scale 1.
 Ref<Object> WorldSprite(Parent parent, std::string name, const Sprite& sprite, float width, Vec3 position = {},
-                    int sortingOrder = 0);
+                        int sortingOrder = 0);
 
 /// Beyond this, the pictures that have gone unused for longest are dropped from the cache.
 inline constexpr size_t kPictureCacheBytes = 32 << 20;

@@ -99,8 +99,9 @@ void Sketch::Dip(const Shading& shading) {
   const Color first = shading.colors.at(0);
   if (shading.colors.size() == 1) return cairo_set_source_rgba(cairo(), first.r, first.g, first.b, first.a);
   cairo_pattern_t* gradient =
-      shading.radius > 0 ? cairo_pattern_create_radial(shading.from.x, shading.from.y, 0, shading.to.x, shading.to.y, shading.radius)
-                      : cairo_pattern_create_linear(shading.from.x, shading.from.y, shading.to.x, shading.to.y);
+      shading.radius > 0
+          ? cairo_pattern_create_radial(shading.from.x, shading.from.y, 0, shading.to.x, shading.to.y, shading.radius)
+          : cairo_pattern_create_linear(shading.from.x, shading.from.y, shading.to.x, shading.to.y);
   for (size_t i = 0; i < shading.colors.size(); ++i) {
     const Color color = shading.colors[i];
     cairo_pattern_add_color_stop_rgba(gradient, i / (shading.colors.size() - 1.0), color.r, color.g, color.b, color.a);

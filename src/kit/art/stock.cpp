@@ -8,7 +8,9 @@ namespace dawdle::kit::art {
 namespace {
 
 /// Point upward in a sketch, whose y runs down.
-Outline StarOutline(float radius) { return outline::Moved(outline::Star(5, radius, radius * 0.5f, radius * 0.1f), {}, 180); }
+Outline StarOutline(float radius) {
+  return outline::Moved(outline::Star(5, radius, radius * 0.5f, radius * 0.1f), {}, 180);
+}
 
 }  // namespace
 

@@ -37,7 +37,8 @@ class Curve {
     if (time < keys.front().time) return keys.front().value;
     for (size_t i = 1; i < keys.size(); ++i) {
       const Key &from = keys[i - 1], &to = keys[i];
-      if (time < to.time) return Interpolate(from.value, to.value, Eased(to.ease, InverseLerp(from.time, to.time, time)));
+      if (time < to.time)
+        return Interpolate(from.value, to.value, Eased(to.ease, InverseLerp(from.time, to.time, time)));
     }
     return keys.back().value;
   }

@@ -22,16 +22,26 @@ float Bounce(float t) {
 float In(Family family, float t) {
   constexpr float kOvershoot = 1.7f;  // Goes a tenth beyond the end.
   switch (family) {
-    case Family::Sine: return 1 - std::cos(t * kPi / 2);
-    case Family::Quad: return t * t;
-    case Family::Cubic: return t * t * t;
-    case Family::Quart: return t * t * t * t;
-    case Family::Quint: return t * t * t * t * t;
-    case Family::Expo: return (std::exp2(10 * t) - 1) / 1023;
-    case Family::Circ: return 1 - std::sqrt(1 - t * t);
-    case Family::Back: return t * t * (t + kOvershoot * (t - 1));
-    case Family::Elastic: return In(Family::Expo, t) * std::cos((1 - t) * kTau / 0.3f);
-    case Family::Bounce: return 1 - Bounce(1 - t);
+    case Family::Sine:
+      return 1 - std::cos(t * kPi / 2);
+    case Family::Quad:
+      return t * t;
+    case Family::Cubic:
+      return t * t * t;
+    case Family::Quart:
+      return t * t * t * t;
+    case Family::Quint:
+      return t * t * t * t * t;
+    case Family::Expo:
+      return (std::exp2(10 * t) - 1) / 1023;
+    case Family::Circ:
+      return 1 - std::sqrt(1 - t * t);
+    case Family::Back:
+      return t * t * (t + kOvershoot * (t - 1));
+    case Family::Elastic:
+      return In(Family::Expo, t) * std::cos((1 - t) * kTau / 0.3f);
+    case Family::Bounce:
+      return 1 - Bounce(1 - t);
   }
   return t;
 }
@@ -43,9 +53,12 @@ float Eased(Ease ease, float t) {
   const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
   const auto family = static_cast<Family>(index / 3);
   switch (index % 3) {
-    case 0: return In(family, t);
-    case 1: return 1 - In(family, 1 - t);
-    default: return t < 0.5f ? In(family, 2 * t) / 2 : 1 - In(family, 2 - 2 * t) / 2;
+    case 0:
+      return In(family, t);
+    case 1:
+      return 1 - In(family, 1 - t);
+    default:
+      return t < 0.5f ? In(family, 2 * t) / 2 : 1 - In(family, 2 - 2 * t) / 2;
   }
 }
 

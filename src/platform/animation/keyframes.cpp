@@ -116,7 +116,8 @@ void AnimationPlayer::Advance(float seconds) {
   Show();
   if (!alive() || _interruptions != interruptions) return;
   if (seconds < 0) {
-    _nextCue = std::ranges::lower_bound(_animation->_cues, _time, {}, &Animation::Cue::time) - _animation->_cues.begin();
+    _nextCue =
+        std::ranges::lower_bound(_animation->_cues, _time, {}, &Animation::Cue::time) - _animation->_cues.begin();
     return;
   }
   if (!FireCues(_time) || !atEnd) return;

@@ -24,7 +24,9 @@ class Animation {
   Animation& Scale(Ref<Object> object, const Curve<Vec3>& keys);
   /// The same on all three axes.
   Animation& Size(Ref<Object> object, const Curve<float>& keys);
-  Animation& BlendWeight(Ref<Object> object, int shape, const Curve<float>& keys) { return Track(Channel::BlendWeight(object, shape), keys); }
+  Animation& BlendWeight(Ref<Object> object, int shape, const Curve<float>& keys) {
+    return Track(Channel::BlendWeight(object, shape), keys);
+  }
   /// These two take what `Tween::Color` and `Tween::Fade` take.
   template <class T>
   Animation& Color(Ref<T> target, const Curve<dawdle::Color>& keys) {

@@ -60,7 +60,9 @@ class Tween {
   static Tween ScaleY(Target object, float to, float seconds);
   static Tween ScaleZ(Target object, float to, float seconds);
   /// Of the object's `MeshRenderer`, 0..100.
-  static Tween BlendWeight(Target object, int shape, float to, float seconds) { return To(Channel::BlendWeight(object, shape), Vec4(to), seconds); }
+  static Tween BlendWeight(Target object, int shape, float to, float seconds) {
+    return To(Channel::BlendWeight(object, shape), Vec4(to), seconds);
+  }
 
   /// Of any component with a `color` or a `material`, or of an object that shows a sprite, mesh, image or text.
   template <class T>

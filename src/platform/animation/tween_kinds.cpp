@@ -16,7 +16,8 @@ Tween Turning(Channel channel, Vec3 degrees, float seconds, Turn turn) {
   return Tween(TweenState::Create(std::move(channel), seconds, [=](const TweenState& tween, Vec4 first) -> Motion {
     const Quat start = Channel::Unpack<Quat>(first);
     if (turn == Turn::AddedOuter) return [=](float t) { return Channel::Pack(Euler(degrees * t) * start); };
-    if (turn == Turn::Added || tween.relative) return [=](float t) { return Channel::Pack(start * Euler(degrees * t)); };
+    if (turn == Turn::Added || tween.relative)
+      return [=](float t) { return Channel::Pack(start * Euler(degrees * t)); };
     if (turn == Turn::Shortest) return [=](float t) { return Channel::Pack(glm::slerp(start, Euler(degrees), t)); };
     // An angle a hair under 0 reads back as nearly 360, which would lose a whole turn.
     const Vec3 angles = tween.from ? Vec3(*tween.from) : glm::mod(ToEuler(start) + 0.01f, 360.f) - 0.01f;

@@ -1,22 +1,23 @@
-// The gradient, and where the floor is shadowed the gradient darkened: drawing over is cheaper than blending.
+// The gradient, perhaps under a picture; what the floor's shadow multiplies it by; or a plain copy.
 uniform vec3 uBottom, uTop, uShade;
-uniform vec4 uPixelToUv;
-uniform sampler2D uPicture, uFloor;
+uniform sampler2D uPicture;
 in vec2 vPlace;
 out vec4 fragment;
 
 void main() {
-  vec2 uv = gl_FragCoord.xy * uPixelToUv.xy + uPixelToUv.zw;
-  vec3 color = mix(uBottom, uTop, clamp(uv.y, 0.0, 1.0));
-#if PICTURE
-  vec4 texel = texture(uPicture, uv);
-  color = color * (1.0 - texel.a) + texel.rgb;
-#endif
-#if FLOOR
-  vec2 dark = texture(uFloor, vPlace).rg;
+#if COPY
+  vec3 color = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb;
+#elif FLOOR
+  vec2 dark = texture(uPicture, vPlace).rg;
   vec2 inside = min(vPlace, 1.0 - vPlace);
   float fade = clamp(min(inside.x, inside.y) * 20.0, 0.0, 1.0);
-  color *= mix(vec3(1.0), uShade, min(dark.r + dark.g, 1.0) * fade);
+  vec3 color = mix(vec3(1.0), uShade, min(dark.r + dark.g, 1.0) * fade);
+#else
+  vec3 color = mix(uBottom, uTop, clamp(vPlace.y, 0.0, 1.0));
+#endif
+#if PICTURE
+  vec4 texel = texture(uPicture, vPlace);
+  color = color * (1.0 - texel.a) + texel.rgb;
 #endif
   fragment = vec4(color, 1.0);
 }

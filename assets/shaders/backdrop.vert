@@ -1,4 +1,4 @@
-// A quad from four corners in clip space, with a place in the floor's shadow picture for each.
+// A quad from four corners in clip space, with a texture coordinate for each.
 uniform vec4 uCorners[4];
 uniform vec2 uPlaces[4];
 out vec2 vPlace;

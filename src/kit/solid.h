@@ -3,7 +3,7 @@
 #include "kit/materials.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 namespace dawdle::kit {
 

@@ -5,7 +5,7 @@
 #include "kit/palette.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
-#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 namespace dawdle::kit {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/color.h"
 #include "platform/render/texture.h"
-#include "platform/scene/component.h"
+#include "platform/render/listed.h"
 
 namespace dawdle {
 
@@ -21,8 +21,10 @@ class Frustum {
 
 /// Looks along its object's +z. Screen points are logical pixels from the bottom left, viewport points run 0..1, and
 /// the z of both is the distance in front of the camera in world units.
-class Camera : public Component {
+class Camera : public Listed<Camera> {
  public:
+  static constexpr Color kUsualTop = Color::Hex(0xFFF3E4), kUsualBottom = Color::Hex(0xFAD9D4);
+
   bool orthographic = false;
   float fieldOfView = 60;      ///< Vertical, degrees.
   float orthographicSize = 5;  ///< Half the visible height.
@@ -31,12 +33,9 @@ class Camera : public Component {
   uint32_t layerMask = ~0u;  ///< Bit n shows the objects of layer n.
   /// Cameras draw from the lowest depth to the highest, each over the last. Only the first draws its backdrop.
   int depth = 0;
-  Color backdropTop = Color::Hex(0xFFF3E4);
-  Color backdropBottom = Color::Hex(0xFAD9D4);
+  Color backdropTop = kUsualTop;
+  Color backdropBottom = kUsualBottom;
   TexturePtr backdropPicture;  ///< Stretched over the gradient.
-
-  Camera();
-  ~Camera() override;
 
   /// The enabled camera tagged "MainCamera", else the enabled one of lowest depth; empty if there is none.
   static Ref<Camera> Main();

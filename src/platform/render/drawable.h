@@ -2,7 +2,7 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
-#include "platform/scene/component.h"
+#include "platform/render/listed.h"
 
 namespace dawdle {
 
@@ -29,16 +29,13 @@ struct DrawItem {
 
 /// The base of everything that cameras see. Disable it to hide it. Its object's components get `OnBecameVisible` and
 /// `OnBecameInvisible` as its bounds enter and leave the cameras' views, whether or not pictures are drawn.
-class Drawable : public Component {
+class Drawable : public Listed<Drawable> {
  public:
   /// See-through things (sprites, lines, glass) draw from the lowest order to the highest, and far to near within one
   /// order. Opaque things draw first and hide what lies behind them, whatever the order.
   int sortingOrder = 0;
   Masking masking = Masking::None;
   int maskGroup = 0;  ///< 0..7.
-
-  Drawable();
-  ~Drawable() override;
 
   /// In the world. Empty when there is nothing to draw.
   virtual Bounds bounds() const = 0;
@@ -47,8 +44,6 @@ class Drawable : public Component {
   /// Appends what `camera` is to draw. Called only when a picture is wanted, so it must not affect the simulation.
   virtual void Collect(const Camera& camera, std::vector<DrawItem>& items) = 0;
 
-  /// The enabled drawables, oldest first. For the renderer: good until the next call or the next callback.
-  static const std::vector<Drawable*>& All();
   /// For the frame loop.
   static void UpdateVisibility();
 

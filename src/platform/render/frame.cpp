@@ -54,13 +54,6 @@ uint64_t HashShadows(const Shadows& shadows) {
   return hash.value();
 }
 
-template <class T>
-std::vector<Ref<T>> Enabled() {
-  auto found = FindAll<T>();
-  std::erase_if(found, [](const Ref<T>& component) { return !component->enabled(); });
-  return found;
-}
-
 /// The map moves in steps of two texels, one of the floor's picture, so that shadows do not crawl as it follows.
 Mat4 WorldToMap(Vec3 centre, Quat rotation, float range) {
   const Quat inverse = glm::inverse(rotation);
@@ -72,7 +65,7 @@ Mat4 WorldToMap(Vec3 centre, Quat rotation, float range) {
 
 void GatherLights(Frame& frame, const Camera& camera) {
   frame.lightRotation = camera.object()->rotation() * LookRotation(KeyLight::kUsualDirection);
-  if (const auto lights = Enabled<KeyLight>(); !lights.empty()) {
+  if (const auto lights = KeyLight::Running(); !lights.empty()) {
     const KeyLight& light = *lights[0];
     frame.lightRotation = light.object()->rotation();
     frame.keyColor = Vec3(light.color.Linear()) * light.intensity;
@@ -81,11 +74,11 @@ void GatherLights(Frame& frame, const Camera& camera) {
     frame.shadows.range = std::max(light.shadowRange, 1e-3f);
     frame.shadows.worldToMap = WorldToMap(light.object()->position(), frame.lightRotation, frame.shadows.range);
   }
-  if (const auto floors = Enabled<ShadowFloor>(); !floors.empty()) {
+  if (const auto floors = ShadowFloor::Running(); !floors.empty()) {
     const ShadowFloor& floor = *floors[0];
     frame.shadows.floor = {floor.object()->position(), floor.object()->up(), floor.color, floor.shadow, floor.contact};
   }
-  for (const Ref<Lamp>& lamp : Enabled<Lamp>()) {
+  for (const Lamp* lamp : Lamp::Running()) {
     if (frame.lamps.size() == kMostLamps || lamp->intensity <= 0 || lamp->range <= 0) continue;
     frame.lamps.push_back({lamp->object()->position(), lamp->object()->forward(),
                            Vec3(lamp->color.Linear()) * lamp->intensity, lamp->range, lamp->spotAngle});
@@ -123,7 +116,7 @@ void GatherView(Frame& frame, const Camera& camera, uint32_t layersDone, const s
   auto distanceOf = [&](Vec3 point) { return (view.worldToView * Vec4(point, 1)).z; };
 
   std::vector<DrawItem> items;
-  for (Drawable* drawable : Drawable::All()) {
+  for (Drawable* drawable : Drawable::Running()) {
     const int layer = drawable->object()->layer;
     if (!camera.Shows(layer)) continue;
     const Bounds box = drawable->bounds();
@@ -135,7 +128,7 @@ void GatherView(Frame& frame, const Camera& camera, uint32_t layersDone, const s
     if (!seen && !casts) continue;
 
     items.clear();
-    drawable->Collect(camera, items);
+    Guarded(*drawable, [&] { drawable->Collect(camera, items); });
     for (DrawItem& item : items) {
       if (!IsDrawable(item)) continue;
       if (casts && item.castShadows) {

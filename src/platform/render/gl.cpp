@@ -1,10 +1,10 @@
 #include "platform/render/gl.h"
 
-#include <fmt/format.h>
-
 #include <mutex>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/core/log.h"
 
 namespace dawdle {
 namespace {
@@ -42,7 +42,7 @@ bool Attach(GLuint program, GLenum stage, const std::string& source) {
   } else {
     char message[1024] = "";
     glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    fmt::print(stderr, "A shader does not compile: {}", message);
+    Log::Error("A shader does not compile: {}", message);
   }
   glDeleteShader(shader);
   return compiled;
@@ -107,7 +107,7 @@ GLuint CompileProgram(const std::string& vertex, const std::string& fragment) {
     if (linked) return program;
     char message[1024] = "";
     glGetProgramInfoLog(program, sizeof message, nullptr, message);
-    fmt::print(stderr, "A shader does not link: {}", message);
+    Log::Error("A shader does not link: {}", message);
   }
   glDeleteProgram(program);
   return 0;

@@ -15,10 +15,14 @@ struct ShadowPictures {
 /// Redraws the pictures only if the casters or the light changed. Changes the framebuffer, viewport and scissor.
 ShadowPictures DrawShadows(const Shadows& shadows);
 
-/// Fills the viewport. `screen` is where in it the logical screen lies.
-void DrawGradient(const Frame& frame, PixelRect screen);
-/// The gradient with the camera's picture and the floor's shadow.
-void DrawBackdrop(const Frame& frame, const ShadowPictures& shadows, int width, int height);
+/// Continues the gradient over a whole window, in which the logical screen lies at `screen`.
+void DrawMargins(const Frame& frame, PixelRect screen, int width, int height);
+/// The gradient with the camera's picture.
+void DrawBackdrop(const Frame& frame);
+/// Copies `area` of a texture as large as the viewport, into a target that a blit cannot write.
+void DrawPixels(GLuint texture, PixelRect area);
+/// Darkens whatever has been drawn so far.
+void DrawFloorShadow(const Frame& frame, const ShadowPictures& shadows);
 
 /// Draws one camera's meshes over cleared depth and stencil. Returns the number of triangles.
 int DrawView(const Frame& frame, const View& view, GLuint shadowMap, int width, int height);

@@ -14,6 +14,8 @@ class ScreenPass {
   /// for premultiplied alpha, texture unit 0 is active and no vertex array is bound. Any of that may be left changed.
   /// Returns the number of triangles drawn.
   virtual int Draw(int width, int height) = 0;
+  /// The same, for what lies between the backdrop and the world.
+  virtual int DrawBehind(int width, int height) { return 0; }
 
   /// `pass` must live until it is replaced; null removes it. Lasts across engine restarts.
   static void Install(ScreenPass* pass);

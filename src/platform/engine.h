@@ -16,6 +16,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/net/net.h"
+#include "platform/render/render.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/storage.h"

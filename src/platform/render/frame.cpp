@@ -128,7 +128,7 @@ void GatherView(Frame& frame, const Camera& camera, uint32_t layersDone, const s
     if (!seen && !casts) continue;
 
     items.clear();
-    Guarded(*drawable, [&] { drawable->Collect(camera, items); });
+    Guarded(drawable, [&] { drawable->Collect(camera, items); });
     for (DrawItem& item : items) {
       if (!IsDrawable(item)) continue;
       if (casts && item.castShadows) {

@@ -11,7 +11,7 @@ class Hasher {
  public:
   template <class... Values>
   void Add(const Values&... values) {
-    static_assert((std::is_trivially_copyable_v<Values> && ...));
+    static_assert((std::is_trivially_destructible_v<Values> && ...));
     (AddBytes(&values, sizeof values), ...);
   }
   void AddBytes(const void* data, size_t size) {

@@ -2,7 +2,8 @@
 
 namespace dawdle::kit {
 
-Ref<Object> Solid(Parent parent, std::string name, MeshPtr mesh, Material material, Vec3 position, Vec3 euler, Vec3 scale) {
+Ref<Object> Solid(Parent parent, std::string name, MeshPtr mesh, Material material, Vec3 position, Vec3 euler,
+                  Vec3 scale) {
   const Ref<Object> solid = parent.Create(std::move(name), position);
   solid->SetLocalEuler(euler);
   solid->SetLocalScale(scale);

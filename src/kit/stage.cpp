@@ -47,10 +47,12 @@ StageParts Stage(Parent scene, const StageOptions& options) {
   const float distance = Aim(*parts.camera, options);
 
   const Ref<Object> sun = eye->Create("Key Light", kForward * distance);
-  sun->SetRotation(options.light ? LookRotation(*options.light) : eye->rotation() * LookRotation(KeyLight::kUsualDirection));
+  sun->SetRotation(options.light ? LookRotation(*options.light)
+                                 : eye->rotation() * LookRotation(KeyLight::kUsualDirection));
   parts.light = sun->Add<KeyLight>();
   parts.light->shadowStrength = options.shadows;
-  parts.light->shadowRange = options.shadowRange > 0 ? options.shadowRange : parts.camera->ViewSize(distance).y * kShadowReach;
+  parts.light->shadowRange =
+      options.shadowRange > 0 ? options.shadowRange : parts.camera->ViewSize(distance).y * kShadowReach;
 
   if (options.ground != Ground::None) {
     const bool wall = options.ground == Ground::Wall;

@@ -15,7 +15,8 @@ const Corners kWholeViewport{Vec4(-1, -1, 0, 1), Vec4(1, -1, 0, 1), Vec4(-1, 1, 
 GLuint UseProgram(Kind kind) {
   static GLuint programs[4];
   if (!programs[kind]) {
-    const std::string switches = fmt::format("#define PICTURE {:d}\n#define FLOOR {:d}\n#define COPY {:d}\n", kind == kPicture, kind == kFloor, kind == kCopy);
+    const std::string switches = fmt::format("#define PICTURE {:d}\n#define FLOOR {:d}\n#define COPY {:d}\n",
+                                             kind == kPicture, kind == kFloor, kind == kCopy);
     programs[kind] = gl::CompileProgram(ShaderSource("backdrop.vert"), switches + ShaderSource("backdrop.frag"));
   }
   glUseProgram(programs[kind]);

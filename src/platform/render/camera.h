@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "platform/core/color.h"
-#include "platform/render/texture.h"
 #include "platform/render/listed.h"
+#include "platform/render/texture.h"
 
 namespace dawdle {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/render/listed.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
-#include "platform/render/listed.h"
 
 namespace dawdle {
 

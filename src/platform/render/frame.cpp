@@ -50,7 +50,8 @@ uint64_t HashShadows(const Shadows& shadows) {
   Hasher hash;
   hash.Add(shadows.worldToMap, shadows.strength);
   if (shadows.floor) hash.Add(*shadows.floor);
-  for (const DrawItem& c : shadows.casters) hash.Add(c.mesh->version, c.localToWorld, c.submesh, c.material->doubleSided);
+  for (const DrawItem& c : shadows.casters)
+    hash.Add(c.mesh->version, c.localToWorld, c.submesh, c.material->doubleSided);
   return hash.value();
 }
 
@@ -122,7 +123,8 @@ void GatherView(Frame& frame, const Camera& camera, uint32_t layersDone, const s
     const Bounds box = drawable->bounds();
     if (box.empty()) continue;
     const bool seen = frustum.Intersects(box);
-    const bool mayCast = shadows.strength > 0 && !(layersDone >> (layer & 31) & 1) && drawable->masking == Masking::None;
+    const bool mayCast =
+        shadows.strength > 0 && !(layersDone >> (layer & 31) & 1) && drawable->masking == Masking::None;
     const Bounds inMap = mayCast ? box.Transformed(shadows.worldToMap) : Bounds();
     const bool casts = mayCast && inMap.Intersects({Vec3(0), Vec3(1)});
     if (!seen && !casts) continue;

@@ -88,7 +88,8 @@ MeshPtr Ribbon::Build(const Path& path, const Camera& camera) const {
   auto add = [&](Vec3 point) {
     const float step = stations.empty() ? 0 : Distance(point, stations.back().position);
     if (!stations.empty() && step < 1e-4f) return;
-    const Vec3 toEye = camera.orthographic ? -camera.object()->forward() : Normalized(camera.object()->position() - point);
+    const Vec3 toEye =
+        camera.orthographic ? -camera.object()->forward() : Normalized(camera.object()->position() - point);
     stations.push_back({.position = point, .toEye = toEye, .u = stations.empty() ? 0 : stations.back().u + step});
   };
   std::ranges::for_each(path.points, add);

@@ -10,7 +10,7 @@ class MeshRenderer : public Drawable {
   MeshPtr mesh;
   Material material;                    ///< Of the first submesh, and of any other that has none of its own.
   std::vector<Material> moreMaterials;  ///< Of the second, third... submesh.
-  bool castShadows = true;              ///< Only lit `Blend::Auto` materials without cut-off and with alpha from 0.5 cast.
+  bool castShadows = true;  ///< Only lit `Blend::Auto` materials without cut-off and with alpha from 0.5 cast.
   bool receiveShadows = true;
 
   MeshRenderer() = default;

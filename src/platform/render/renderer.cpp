@@ -66,7 +66,8 @@ class Target {
 };
 
 void ResetState() {
-  for (GLenum state : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_DITHER}) glDisable(state);
+  for (GLenum state : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_DITHER})
+    glDisable(state);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
 }

@@ -65,10 +65,12 @@ GLuint DrawMap(const Shadows& shadows) {
 
 GLuint DrawFloor(const Shadows& shadows, GLuint map, PixelRect area) {
   auto compile = [](int blur) {
-    return gl::CompileProgram(kCoverVertex, fmt::format("#define BLUR {}\n{}", blur, ShaderSource("floor_shadow.frag")));
+    return gl::CompileProgram(kCoverVertex,
+                              fmt::format("#define BLUR {}\n{}", blur, ShaderSource("floor_shadow.frag")));
   };
   static const GLuint measure = compile(0), blur = compile(kBlurRadius);
-  static const Target targets[] = {{GL_RG8, GL_COLOR_ATTACHMENT0, kFloorSize}, {GL_RG8, GL_COLOR_ATTACHMENT0, kFloorSize}};
+  static const Target targets[] = {{GL_RG8, GL_COLOR_ATTACHMENT0, kFloorSize},
+                                   {GL_RG8, GL_COLOR_ATTACHMENT0, kFloorSize}};
   static const GLuint rawDepth = [] {
     GLuint sampler;
     glGenSamplers(1, &sampler);
@@ -118,7 +120,8 @@ ShadowPictures DrawShadows(const Shadows& shadows) {
   if (shadows.floor) {
     const PixelRect area = PixelsAround(shadows.area, kFloorSize, kFloorSize, kBlurRadius + 1);
     pictures.floor = DrawFloor(shadows, pictures.map, area);
-    pictures.floorArea = {Vec2(area.x, area.y) / kFloorSize, Vec2(area.x + area.width, area.y + area.height) / kFloorSize};
+    pictures.floorArea = {Vec2(area.x, area.y) / kFloorSize,
+                          Vec2(area.x + area.width, area.y + area.height) / kFloorSize};
   }
   return pictures;
 }

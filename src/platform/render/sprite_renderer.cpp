@@ -31,7 +31,8 @@ void SpriteRenderer::Collect(const Camera& camera, std::vector<DrawItem>& items)
   material.texture = sprite.texture;
   material.textureScale = sprite.region.size();
   material.textureOffset = sprite.region.min;
-  items.push_back({.mesh = UnitQuad(), .material = &material, .localToWorld = QuadToWorld(), .tint = color, .smoothEdges = false});
+  items.push_back(
+      {.mesh = UnitQuad(), .material = &material, .localToWorld = QuadToWorld(), .tint = color, .smoothEdges = false});
 }
 
 }  // namespace dawdle

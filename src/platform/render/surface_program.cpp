@@ -43,13 +43,18 @@ SurfaceProgram& SurfaceProgram::For(const SurfaceFeatures& features, const Shade
 void SurfaceProgram::Compile(const SurfaceFeatures& f, const Shader* custom) {
   const bool speckle = f.grain == Grain::Speckle;
   const std::string surface = custom ? custom->surface : "", displace = custom ? custom->displace : "";
-  const std::pair<const char*, int> values[] = {
-      {"LIT", f.lit},           {"SHADOWED", f.shadowed},
-      {"METAL", f.metal},       {"TWO_SIDED", f.twoSided},
-      {"TEXTURED", f.textured}, {"CUTOFF", f.cutoff},
-      {"OPAQUE", f.opaque},     {"LAMPS", f.lamps},
-      {"SPECKLE", speckle},     {"WOOD", speckle ? 0 : static_cast<int>(f.grain)},
-      {"CUSTOM", !surface.empty()}, {"DISPLACED", !displace.empty()}};
+  const std::pair<const char*, int> values[] = {{"LIT", f.lit},
+                                                {"SHADOWED", f.shadowed},
+                                                {"METAL", f.metal},
+                                                {"TWO_SIDED", f.twoSided},
+                                                {"TEXTURED", f.textured},
+                                                {"CUTOFF", f.cutoff},
+                                                {"OPAQUE", f.opaque},
+                                                {"LAMPS", f.lamps},
+                                                {"SPECKLE", speckle},
+                                                {"WOOD", speckle ? 0 : static_cast<int>(f.grain)},
+                                                {"CUSTOM", !surface.empty()},
+                                                {"DISPLACED", !displace.empty()}};
   std::string switches;
   for (const auto& [name, value] : values) switches += fmt::format("#define {} {}\n", name, value);
   id = gl::CompileProgram(switches + ShaderSource("surface.vert") + "#line 1\n" + displace,

@@ -21,7 +21,7 @@ struct SurfaceProgram {
 
   GLuint id = 0;  ///< 0 if a custom shader is faulty.
   GLint object, material, light, lamps, projection, viewToShadow, viewToWorld;
-  uint64_t viewStamp = 0;                  ///< Which view's uniforms it holds.
+  uint64_t viewStamp = 0;                   ///< Which view's uniforms it holds.
   std::array<Vec4, 4> materialValues = {};  ///< What `material` holds.
 
   /// Compiles at first use. The result lives as long as the process.

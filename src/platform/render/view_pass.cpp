@@ -78,7 +78,7 @@ class ViewPass {
       SetObject(program, entry);
 
       material.doubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-      material.depthTest && stage != Stage::Masks ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+      material.depthTest&& stage != Stage::Masks ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
       glFrontFace(FrontFace(entry.localToWorld));
       SetMasking(entry.masking, entry.maskGroup);
       if (stage == Stage::Blended) SetBlend(material.blend);

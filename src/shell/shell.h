@@ -1,6 +1,7 @@
 // The one include of an activity: the engine, the kit and the shell.
 #pragma once
 
+#include "kit/kit.h"
 #include "platform/engine.h"
 #include "services/ads_manager.h"
 #include "shell/loading/loading.h"

@@ -1,0 +1,11 @@
+// All of the kit that an activity uses.
+#pragma once
+
+#include "kit/art/art.h"
+#include "kit/materials.h"
+#include "kit/palette.h"
+#include "kit/shapes/shapes.h"
+#include "kit/solid.h"
+#include "kit/sound/sound.h"
+#include "kit/stage.h"
+#include "kit/widgets/widgets.h"

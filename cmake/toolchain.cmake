@@ -6,8 +6,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter -g1 -fno-math-errno)
 # Vectors are meant to be copied, but g++ takes their constructors for costly ones.
 add_compile_options(-Wno-range-loop-construct)
+# g++ 12 takes the defaulted members of nested designated initialisers for uninitialised.
+add_compile_options(-Wno-maybe-uninitialized)
 if(DAWDLE_SANITIZE)
-  add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -Wno-maybe-uninitialized)
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 else()
   # g++ 12 sees overlaps and overflows that are not there in inlined std::string and std::vector code.

@@ -15,7 +15,7 @@ struct Choice {
   std::string name;  ///< Of its object; by default the row's name, a space and the index: "Colours 2".
 };
 std::vector<Choice> Swatches(const std::vector<Color>& colors);
-std::vector<Choice> Pictures(const std::vector<Sprite>& pictures);
+std::vector<Choice> PictureChoices(const std::vector<Sprite>& pictures);
 
 /// Buttons in a row, with a ring around the chosen one.
 class Chooser : public UiComponent {
@@ -32,10 +32,10 @@ class Chooser : public UiComponent {
   bool locked(int index) const;
 
  private:
-  void OnLateUpdate() override;
+  void OnStart() override { RevealSelected(); }
+  void RevealSelected();
 
   int _selected = -1;
-  bool _reveal = false;
 };
 
 /// 1080 x 190 by default; the choices are as large as its height allows, centred, and scroll if they do not fit.

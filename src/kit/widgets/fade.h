@@ -17,6 +17,7 @@ class Fader : public UiComponent {
 
  private:
   void OnUpdate() override;
+  void HeadFor(float alpha, float seconds, std::function<void()> then);
 
   float _target = 0, _rate = 0;
   std::function<void()> _then;

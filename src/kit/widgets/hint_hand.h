@@ -22,15 +22,18 @@ class Hint : public UiComponent {
  public:
   HintOptions options;
   Ref<Image> hand, ripple;
+  Ref<Text> caption;
 
  private:
   void OnEnable() override;
   void OnLateUpdate() override;
   void Pose();
   Vec2 Start() const;
+  float CaptionHeight() const;
   Vec2 Along(float fraction) const;
 
   float _time = 0;
+  int64_t _shownInFrame = 0;
 };
 
 /// The place is where the fingertip goes down: `HintHand(hud, "Hand", Place::Center(), {.path = {{300, 0}}})`.

@@ -48,7 +48,8 @@ void Painter::Fan(const Box& box, std::span<const Vec2> polygon) {
 
   if (box.texture && box.texture->filter == Texture::Filter::Linear) {
     const float texelsAPixel = box.texture->width() * std::abs(box.uv.size().x) / (size.x * _screenToPixels.x.x);
-    if (texelsAPixel > 2.4f) box.texture->mipmaps = true;
+    // Below this, plain filtering looks well enough, and mipmaps take milliseconds to make.
+    if (texelsAPixel > 3) box.texture->mipmaps = true;
   }
 
   Vertex fan[kMostFanPoints];

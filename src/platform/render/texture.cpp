@@ -59,15 +59,19 @@ TexturePtr Texture::Decode(std::span<const uint8_t> file) {
   return texture;
 }
 
-bool Texture::SavePng(const std::string& path) const {
+std::string Texture::EncodePng() const {
   std::vector<Pixel> topDown(_pixels.size());
   for (int y = 0; y < _height; ++y) std::copy_n(&_pixels[(_height - 1 - y) * _width], _width, &topDown[y * _width]);
-  std::ofstream file(path, std::ios::binary);
+  std::string png;
   auto write = [](void* to, void* data, int size) {
-    static_cast<std::ofstream*>(to)->write(static_cast<const char*>(data), size);
+    static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
   };
-  const bool encoded = stbi_write_png_to_func(write, &file, _width, _height, 4, topDown.data(), _width * 4);
-  return encoded && file.flush();
+  return stbi_write_png_to_func(write, &png, _width, _height, 4, topDown.data(), _width * 4) ? png : "";
+}
+
+bool Texture::SavePng(const std::string& path) const {
+  const std::string png = EncodePng();
+  return !png.empty() && (std::ofstream(path, std::ios::binary) << png << std::flush);
 }
 
 void Texture::Changed(PixelRect area) {

@@ -58,6 +58,8 @@ class Texture {
   /// PNG or JPEG. Null if it cannot be read or has a side over 8192.
   static TexturePtr Load(const std::string& path);
   static TexturePtr Decode(std::span<const uint8_t> file);
+  /// Empty if that fails.
+  std::string EncodePng() const;
   [[nodiscard]] bool SavePng(const std::string& path) const;
   TexturePtr Clone() const { return std::make_shared<Texture>(*this); }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/ref.h"
+#include "services/ads_provider.h"
+
+namespace dawdle {
+
+/// What a provider keeps of a show request.
+struct AdCallbacks {
+  AdCallback onComplete, onFailed;
+};
+
+/// A fault in the caller's callback must not keep the provider from loading its next ad.
+inline void Answer(AdCallback callback, const std::string& text) {
+  if (callback) Guarded({}, [&] { callback(text); });
+}
+
+}  // namespace dawdle

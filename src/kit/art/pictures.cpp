@@ -148,4 +148,11 @@ std::vector<Sprite> Pictures(int count, const std::function<Sprite(int)>& make) 
   return sprites;
 }
 
+Ref<Object> WorldSprite(Parent parent, std::string name, const Sprite& sprite, float width, Vec3 position,
+                        int sortingOrder) {
+  const Ref<Object> object = parent.Create(std::move(name), position);
+  object->Add<SpriteRenderer>(sprite.WithWidth(width), sortingOrder);
+  return object;
+}
+
 }  // namespace dawdle::kit

@@ -170,7 +170,7 @@ Signal Grains(Chance& dice, const GrainCloud& cloud) {
       sound.Ring(hz, life, gain, at).Ring(hz * dice.Float(1.3f, 2.4f), life * 0.6f, -0.6f * gain, at);
     }
   }
-  return sound.Normalize();
+  return sound.HighPass(cloud.lowHz * 0.3f).Normalize();
 }
 
 Signal Rubbed(Chance& dice, const Friction& friction) {

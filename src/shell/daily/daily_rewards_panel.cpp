@@ -1,4 +1,6 @@
-#include "kit/kit.h"
+#include "kit/art/art.h"
+#include "kit/sound/sound.h"
+#include "kit/widgets/widgets.h"
 #include "platform/engine.h"
 #include "shell/daily/daily_rewards.h"
 

@@ -9,3 +9,5 @@
 #include "shell/settings/sound_and_vibration.h"
 #include "shell/state/game_manager.h"
 #include "shell/state/input_block.h"
+#include "shell/sound/sound_managers.h"
+#include "shell/state/game_manager_fx.h"

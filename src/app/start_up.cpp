@@ -4,6 +4,7 @@
 #include "services/ads_manager.h"
 #include "services/service_objects.h"
 #include "services/views/ad_cards.h"
+#include "shell/daily/notifications.h"
 #include "shell/icons.h"
 #include "shell/registry.h"
 
@@ -17,6 +18,7 @@ void BuildKeptObjects(Scene& scene) {
   }
   InstallAdCards(std::move(recommendations));
   BuildServices(scene, Settings::Current());
+  Mobile_Notification::Scripts::AddNotifications(scene);
 }
 
 void BuildStartUpScene(Scene& scene) {

@@ -23,7 +23,13 @@ double StrengthAt(const AudioClip& clip, double hz) {
 
 TEST(Sound, EveryEffectIsLevelledAndEndsWithoutAClick) {
   int index = 0;
-  for (const auto effect : {Pop, BubbleSnap, Plop, BalloonPop, Click, PenClick, Switch, Key, Tick, Ratchet, Latch, Knock, Thud, Punch, Bounce, Clack, Clatter, Clang, Hammer, Chain, Clink, Crack, Shatter, Kick, Snare, Cymbal, Squish, Squeak, Boing, Wobble, Drop, Splash, Gulp, Wave, Crunch, Crumble, Slice, Chop, Scrape, Brush, Zip, Spray, Whoosh, Paper, CardFlip, Zap, Explosion, Shot, Tap, Coin, Chime, Sparkle, Success, Wrong, Failure, Fanfare, Babble, Ouch, Giggle, Cheer}) {
+  for (const auto effect :
+       {Pop,   BubbleSnap, Plop,    BalloonPop, Click,    PenClick, Switch,    Key,    Tick,   Ratchet,
+        Latch, Knock,      Thud,    Punch,      Bounce,   Clack,    Clatter,   Clang,  Hammer, Chain,
+        Clink, Crack,      Shatter, Kick,       Snare,    Cymbal,   Squish,    Squeak, Boing,  Wobble,
+        Drop,  Splash,     Gulp,    Wave,       Crunch,   Crumble,  Slice,     Chop,   Scrape, Brush,
+        Zip,   Spray,      Whoosh,  Paper,      CardFlip, Zap,      Explosion, Shot,   Tap,    Coin,
+        Chime, Sparkle,    Success, Wrong,      Failure,  Fanfare,  Babble,    Ouch,   Giggle, Cheer}) {
     for (const AudioClip& clip : {effect(0, 1), effect(-7, 1.6f)}) {
       SCOPED_TRACE(index);
       const synth::Signal signal = SignalOf(clip);
@@ -38,15 +44,20 @@ TEST(Sound, EveryEffectIsLevelledAndEndsWithoutAClick) {
 
 TEST(Sound, LoopsHaveNoSeam) {
   std::vector<AudioClip> loops;
-  for (const auto loop : {WhirrLoop, MotorLoop, VacuumLoop, SawLoop, RatchetLoop, RollLoop, RubLoop, ScrapeLoop, SandLoop, SquishLoop, SprayLoop, RainLoop, WavesLoop, WindLoop, StreamLoop, FireLoop, BirdsLoop, CricketsLoop}) loops.push_back(loop());
-  for (const Mood mood : {Mood::Calm, Mood::Dreamy, Mood::Playful, Mood::Puzzle, Mood::Arcade}) loops.push_back(Music(mood));
+  for (const auto loop :
+       {WhirrLoop, MotorLoop, VacuumLoop, SawLoop, RatchetLoop, RollLoop, RubLoop, ScrapeLoop, SandLoop, SquishLoop,
+        SprayLoop, RainLoop, WavesLoop, WindLoop, StreamLoop, FireLoop, BirdsLoop, CricketsLoop})
+    loops.push_back(loop());
+  for (const Mood mood : {Mood::Calm, Mood::Dreamy, Mood::Playful, Mood::Puzzle, Mood::Arcade})
+    loops.push_back(Music(mood));
   for (size_t index = 0; index < loops.size(); ++index) {
     SCOPED_TRACE(index);
     const synth::Signal signal = SignalOf(loops[index]);
     const std::vector<float>& samples = signal.samples;
     float usualStep = 1e-4f;
     for (size_t i = 1; i < 500; ++i) {
-      usualStep = std::max({usualStep, std::abs(samples[i] - samples[i - 1]), std::abs(samples.rbegin()[i] - samples.rbegin()[i - 1])});
+      usualStep = std::max(
+          {usualStep, std::abs(samples[i] - samples[i - 1]), std::abs(samples.rbegin()[i] - samples.rbegin()[i - 1])});
     }
     EXPECT_LE(std::abs(samples.front() - samples.back()), usualStep);
     EXPECT_GT(signal.rms(), 0.01f);
@@ -62,7 +73,8 @@ TEST(Sound, InstrumentsAreInTune) {
       const AudioClip note = instrument(hz);
       int strongest = -100;
       for (int cents = -100; cents <= 100; cents += 4) {
-        if (StrengthAt(note, hz * std::exp2(cents / 1200.0)) > StrengthAt(note, hz * std::exp2(strongest / 1200.0))) strongest = cents;
+        if (StrengthAt(note, hz * std::exp2(cents / 1200.0)) > StrengthAt(note, hz * std::exp2(strongest / 1200.0)))
+          strongest = cents;
       }
       EXPECT_LE(std::abs(strongest), 4) << hz;
     }

@@ -13,7 +13,9 @@ namespace dawdle {
 namespace {
 
 /// A constant level makes every unramped edge show as a jump.
-AudioClip Level(float level, float seconds) { return AudioClip(std::vector<float>(std::lround(seconds * kSampleRate), level)); }
+AudioClip Level(float level, float seconds) {
+  return AudioClip(std::vector<float>(std::lround(seconds * kSampleRate), level));
+}
 
 class AudioTest : public EngineTest {
  protected:

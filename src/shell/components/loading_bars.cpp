@@ -38,8 +38,9 @@ void LoadingScene::OnUpdate() {
 }
 
 void LoadingScene::goToNextScene() {
-  static constexpr const char* kScenes[] = {"FXactivities", "SimpleDimple", "RoadScene", "IceCreamScene", "CounterScene", "ParkGateScene",
-      "RoundSwingScene", "BootSwingScene", "RingGameScene", "SlideScene", "PopcornScene", "LastScene"};
+  static constexpr const char* kScenes[] = {"FXactivities",  "SimpleDimple",  "RoadScene",       "IceCreamScene",
+                                            "CounterScene",  "ParkGateScene", "RoundSwingScene", "BootSwingScene",
+                                            "RingGameScene", "SlideScene",    "PopcornScene",    "LastScene"};
   Log::Debug(".....................Loading The Desired Scene.....................");
   if (*SceneNumber >= 0 && *SceneNumber < std::ssize(kScenes)) Scenes::Load(kScenes[*SceneNumber]);
 }

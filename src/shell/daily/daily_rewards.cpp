@@ -32,15 +32,18 @@ void DailyRewards::Greet(VisitGap gap) {
   Store::SetInt(kDayKey, LevelReward);
 
   _panel->Get<Animator>()->Play("DailyRewardArrival");
+  const Ref<Object> body = _panel->FindChild("AnimationHolder/Body");
   const std::string tile = fmt::format("Day{}", *LevelReward);
-  if (!(roundOver && gap == VisitGap::NextDayAfterThirtyDayMonth)) Scene::Find(tile + "/Image")->Get<Image>()->color = kWhite;
-  Scene::Find(gap == VisitGap::Missed ? "DayOne" : tile)->Get<Animator>()->Play("DailyRewardDay");
+  if (!(roundOver && gap == VisitGap::NextDayAfterThirtyDayMonth))
+    body->FindChild(tile + "/Image")->Get<Image>()->color = kWhite;
+  body->FindChild(gap == VisitGap::Missed ? "DayOne" : tile)->Get<Animator>()->Play("DailyRewardDay");
 }
 
 void DailyRewards::Collect() { *LevelReward < kLastDay ? TakeReward() : TakeSixthReward(); }
 
 void DailyRewards::TakeReward() {
-  if (!std::exchange(rewardCompleted, true) && *LevelReward != kLastDay) moneyCounter(DailyRewardAmount.at(*LevelReward));
+  if (!std::exchange(rewardCompleted, true) && *LevelReward != kLastDay)
+    moneyCounter(DailyRewardAmount.at(*LevelReward));
 }
 
 Sequence DailyRewards::moneyCounter(int amount) {

@@ -29,14 +29,17 @@ void AddPrize(Ref<Object> tile, int day) {
     const bool behind = coin < back;
     const float column = behind ? coin - (back - 1) / 2.f : coin - back - (front - 1) / 2.f;
     const Vec2 shift = back == 0 ? Vec2(0) : Vec2(back == front ? 13 : 0, 15) * (behind ? 1.f : -1.f);
-    kit::Picture(tile, "Coin", Place::Center(Vec2(column * 52, 2) + shift, Vec2(day == 1 ? 100 : 84)), kit::art::Coin());
+    kit::Picture(tile, "Coin", Place::Center(Vec2(column * 52, 2) + shift, Vec2(day == 1 ? 100 : 84)),
+                 kit::art::Coin());
   }
-  kit::Label(tile, "Amount", Place::Bottom({0, 42}), std::to_string(DailyRewards::DailyRewardAmount[day]), {.size = 44});
+  kit::Label(tile, "Amount", Place::Bottom({0, 42}), std::to_string(DailyRewards::DailyRewardAmount[day]),
+             {.size = 44});
 }
 
 /// Gives `owner` the animation that singles a tile out as today's.
 Animation& AddHighlight(Ref<Object> owner, Ref<Image> tile) {
-  return owner->Add<Animator>()->State("DailyRewardDay", 0.9f)
+  return owner->Add<Animator>()
+      ->State("DailyRewardDay", 0.9f)
       .Size(tile->object(), {{0.35f, 1}, {0.55f, 1.16f, Ease::OutQuad}, {0.9f, 1.05f, Ease::OutBack}})
       .Pose([tile](float t) {
         const float lit = SmoothStep(0.3f, 0.6f, t);
@@ -50,9 +53,11 @@ void AddTiles(Ref<Object> body, Ref<Text> caption) {
   std::vector<Ref<Image>> earlierMarks;
   for (int day = 1; day <= DailyRewards::kLastDay; ++day) {
     const Vec2 cell((day - 1) % 3 - 1, -((day - 1) / 3));
-    const auto tile = kit::Plate(body, fmt::format("Day{}", day), Place::Top(Vec2(0, -375) + cell * (kTileSize + 28.f), kTileSize), kTileColor, 40);
+    const auto tile = kit::Plate(body, fmt::format("Day{}", day),
+                                 Place::Top(Vec2(0, -375) + cell * (kTileSize + 28.f), kTileSize), kTileColor, 40);
     tile->borderColor = kit::kOrange;
-    kit::Label(tile, "Title", Place::Top({0, -42}), fmt::format("Day {}", day), {.size = kit::kSmallText, .color = kit::kMutedInk});
+    kit::Label(tile, "Title", Place::Top({0, -42}), fmt::format("Day {}", day),
+               {.size = kit::kSmallText, .color = kit::kMutedInk});
     AddPrize(tile->object(), day);
     const auto mark = kit::Picture(tile, "Image", Place::TopRight({-16, -16}), CheckMark());
     mark->color = kClear;
@@ -60,13 +65,15 @@ void AddTiles(Ref<Object> body, Ref<Text> caption) {
     AddHighlight(tile->object(), tile).Pose([earlierMarks](float) {
       for (const auto& earlier : earlierMarks) earlier->color = kWhite;
     });
-    if (day == 1) AddHighlight(afterAMiss, tile).Pose([caption](float) { caption->text = "A new streak starts today."; });
+    if (day == 1)
+      AddHighlight(afterAMiss, tile).Pose([caption](float) { caption->text = "A new streak starts today."; });
     earlierMarks.push_back(mark);
   }
 }
 
 void AddCoinCounter(Ref<Object> body) {
-  const auto holder = kit::Panel(kit::Panel(body, "CoinsHolder", Place::Bottom({0, 305}, {320, 104})), "AnimationHolder");
+  const auto holder =
+      kit::Panel(kit::Panel(body, "CoinsHolder", Place::Bottom({0, 305}, {320, 104})), "AnimationHolder");
   kit::Plate(holder, "Plate", Place::Fill(), kTileColor, kFullyRound);
   kit::Picture(holder, "Coin", Place::Left({62, 0}, {80, 80}), kit::art::Coin());
   kit::Label(holder, "Text", Place::Center({36, 0}), "0", {.size = 60});
@@ -80,15 +87,23 @@ Ref<DailyRewards> AddDailyRewards(Scene& scene, VisitDate today) {
   holder->SetActive(false);
   const auto fade = holder->Add<CanvasGroup>();
   kit::Dimmer(holder);
-  const auto body = kit::Card(holder, "Body", Place::Center({}, {880, 1180}), kWhite, 64)->object();
+  const auto body = kit::Card(holder, "Body", Place::Center({}, {880, 1210}), kWhite, 64)->object();
   kit::Label(body, "Title", Place::Top({0, -100}), "Daily reward", {.size = kit::kTitleText});
-  AddTiles(body, kit::Label(body, "Caption", Place::Top({0, -176}), "Good to see you again.", {.size = kit::kBodyText, .color = kit::kMutedInk}));
+  AddTiles(body, kit::Label(body, "Caption", Place::Top({0, -176}), "Good to see you again.",
+                            {.size = kit::kBodyText, .color = kit::kMutedInk}));
   AddCoinCounter(body);
-  const auto collect = kit::Pill(body, "Collect", Place::Bottom({0, 140}, {620, 144}), "Collect", {}, {.color = kit::kAccent});
+  const auto collect =
+      kit::Pill(body, "Collect", Place::Bottom({0, 140}, {620, 144}), "Collect", {}, {.color = kit::kAccent});
 
   const auto animator = panel->Add<Animator>();
-  animator->State("DailyRewardArrival", 0.35f).Shown(holder, 0).Fade(fade, {{0, 0}, {0.2f, 1}}).Size(body, {{0, 0.8f}, {0.35f, 1, Ease::OutBack}});
-  animator->State("DailyRewardDeparting", 0.25f).Shown(holder, 0, 0.24f).Fade(fade, {{0, 1}, {0.24f, 0}}).Size(body, {{0, 1}, {0.25f, 0.85f}});
+  animator->State("DailyRewardArrival", 0.35f)
+      .Shown(holder, 0)
+      .Fade(fade, {{0, 0}, {0.2f, 1}})
+      .Size(body, {{0, 0.8f}, {0.35f, 1, Ease::OutBack}});
+  animator->State("DailyRewardDeparting", 0.25f)
+      .Shown(holder, 0, 0.24f)
+      .Fade(fade, {{0, 1}, {0.24f, 0}})
+      .Size(body, {{0, 1}, {0.25f, 0.85f}});
 
   const auto rewards = panel->Add<DailyRewards>(today);
   collect->onClick.Listen(rewards, [rewards, animator] {

@@ -8,8 +8,9 @@ void MobileNotifications::Initialize(bool cancelPendingNotifications) {
   if (NotificationManager::Instance) NotificationManager::Instance->Initialize(cancelPendingNotifications);
 }
 
-void MobileNotifications::SendNotification(const std::string& title, const std::string& text, int hours, int minutes, int seconds,
-                                           const OptionalText& smallIcon, const OptionalText& largeIcon, const std::string& customData) {
+void MobileNotifications::SendNotification(const std::string& title, const std::string& text, int hours, int minutes,
+                                           int seconds, const OptionalText& smallIcon, const OptionalText& largeIcon,
+                                           const std::string& customData) {
   const auto delay = std::chrono::hours(hours) + std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
   SendNotification(title, text, delay, smallIcon, largeIcon, customData);
 }

@@ -28,12 +28,16 @@ class NotificationManager : public Component {
 struct MobileNotifications {
   static void Initialize(bool cancelPendingNotifications = true);
   static void SendNotification(const std::string& title, const std::string& text, std::chrono::seconds timeDelayFromNow,
-                               const OptionalText& smallIcon = {}, const OptionalText& largeIcon = {}, const std::string& customData = "") {}
+                               const OptionalText& smallIcon = {}, const OptionalText& largeIcon = {},
+                               const std::string& customData = "") {}
   static void SendNotification(const std::string& title, const std::string& text, int hours, int minutes, int seconds,
-                               const OptionalText& smallIcon = {}, const OptionalText& largeIcon = {}, const std::string& customData = "");
-  static void SendRepeatNotification(const std::string& title, const std::string& text, std::chrono::seconds timeDelayFromNow,
-                                     std::optional<std::chrono::seconds> repeatInterval, const OptionalText& smallIcon = {},
-                                     const OptionalText& largeIcon = {}, const std::string& customData = "") {}
+                               const OptionalText& smallIcon = {}, const OptionalText& largeIcon = {},
+                               const std::string& customData = "");
+  static void SendRepeatNotification(const std::string& title, const std::string& text,
+                                     std::chrono::seconds timeDelayFromNow,
+                                     std::optional<std::chrono::seconds> repeatInterval,
+                                     const OptionalText& smallIcon = {}, const OptionalText& largeIcon = {},
+                                     const std::string& customData = "") {}
   /// The custom data of the notification that opened the app: never any.
   static OptionalText AppWasOpenFromNotification();
 };

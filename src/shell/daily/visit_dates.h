@@ -18,11 +18,11 @@ struct VisitDate {
 std::string LocalTimeText();
 
 enum class VisitGap {
-  None,                         ///< The same day, or an earlier one of the month.
-  NextDay,                      ///< The streak goes on.
+  None,                        ///< The same day, or an earlier one of the month.
+  NextDay,                     ///< The streak goes on.
   NextDayAfterThirtyDayMonth,  ///< So it does here.
-  Missed,                       ///< A day or more was left out within the month.
-  Broken,                       ///< Any other change of month or year.
+  Missed,                      ///< A day or more was left out within the month.
+  Broken,                      ///< Any other change of month or year.
 };
 
 VisitGap GapBetween(VisitDate last, VisitDate today);

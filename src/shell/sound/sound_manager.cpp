@@ -113,7 +113,8 @@ Sequence DuckingSoundManager::PlaySingleIsEnded(float time) {
 
 void DuckingSoundManager::ScaleMusic(float factor) {
   // The source itself keeps the volume within 0..1.
-  Tween::Field(BackgroundmusicSource, &AudioSource::volume, BackgroundmusicSource->volume * factor, kDuckSeconds).Ease(Ease::Linear);
+  Tween::Field(BackgroundmusicSource, &AudioSource::volume, BackgroundmusicSource->volume * factor, kDuckSeconds)
+      .Ease(Ease::Linear);
 }
 
 }  // namespace dawdle

@@ -95,8 +95,8 @@ class DuckingSoundManager : public SoundManagerBase {
 };
 
 enum class WakeRule {
-  Assign,               ///< The last one to wake serves.
-  KeepFirst,            ///< While one serves, another destroys its own object.
+  Assign,              ///< The last one to wake serves.
+  KeepFirst,           ///< While one serves, another destroys its own object.
   KeepFirstForTheRun,  ///< The same, and the first outlives its scene.
 };
 

@@ -8,7 +8,7 @@ void main() {
 #if COPY
   vec3 color = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb;
 #elif FLOOR
-  vec2 dark = texture(uPicture, vPlace).rg;
+  vec2 dark = texture(uPicture, vPlace).ba;
   vec2 inside = min(vPlace, 1.0 - vPlace);
   float fade = clamp(min(inside.x, inside.y) * 20.0, 0.0, 1.0);
   vec3 color = mix(vec3(1.0), uShade, min(dark.r + dark.g, 1.0) * fade);

@@ -6,7 +6,7 @@ in vec4 vNormal;
 #endif
 #if SHADOWED
 in vec3 vShadow;
-uniform highp sampler2DShadow uShadowMap;
+uniform highp sampler2D uShadowMap;
 #endif
 #if TEXTURED || CUSTOM
 in vec2 vUv;
@@ -49,30 +49,22 @@ float Ease(float x) { return x * x * (3.0 - 2.0 * x); }
 float Wave(float x) { return Ease(abs(fract(x) * 2.0 - 1.0)); }
 
 #if LIT
-uniform vec4 uLight[6];
+uniform vec4 uLight[4];
 #define lToKey uLight[0].xyz
 #define lShadowStrength uLight[0].w
 #define lKeyColor uLight[1].rgb
 #define lAmbient uLight[2].rgb
-#define lShadowRight uLight[3].xyz
-#define lShadowUp uLight[4].xyz
-#define lPixelToEye uLight[5]
+#define lPixelToEye uLight[3]
 
 const vec3 kSky = vec3(-0.12, 0.8, -0.588);
 
 #if SHADOWED
-// 1 in the light. The taps follow the surface's slope, so that a wide kernel does not find the surface itself.
-float Sunlit(vec3 n, float facing) {
-  const float texel = 1.0 / SHADOW_SIZE, depthTexel = texel / SHADOW_DEPTH;
-  vec2 slope = vec2(dot(n, lShadowRight), dot(n, lShadowUp)) * (depthTexel / max(facing, 0.35));
-  vec3 centre = vShadow;
-  centre.z = min(centre.z, 0.999) - 0.85 * (abs(slope.x) + abs(slope.y)) - 0.2 * depthTexel;
-  const vec2 a = vec2(1.15, 0.55), b = vec2(-0.55, 1.15);
-  vec3 da = vec3(a * texel, dot(a, slope)), db = vec3(b * texel, dot(b, slope));
-  float lit = texture(uShadowMap, centre + da) + texture(uShadowMap, centre - da) + texture(uShadowMap, centre + db) +
-              texture(uShadowMap, centre - db);
-  // A face turned from the light is its own shadow caster; its shading darkens it smoothly instead.
-  return 1.0 - (1.0 - 0.25 * lit) * Saturate(facing * 3.0) * lShadowStrength;
+// 1 in the light: Chebyshev's bound on the share of nearby casters that are no nearer the light than this point.
+float Sunlit() {
+  vec2 depth = texture(uShadowMap, vShadow.xy).rg;
+  float behind = max(min(vShadow.z, 1.9) - depth.r - 0.0006, 0.0), variance = depth.g * depth.g + 1e-6;
+  float dark = Saturate(1.2 * behind * behind / (variance + behind * behind));
+  return 1.0 - dark * lShadowStrength;
 }
 #endif
 
@@ -94,25 +86,27 @@ vec4 Light(vec4 color) {
   float open = Saturate(vNormal.w);
   // The eye is taken to be near, whatever the lens, so that reflections travel across flat faces.
   vec3 eye = normalize(vec3(gl_FragCoord.xy * lPixelToEye.xy + lPixelToEye.zw, 1.0));
-  float towardEye = -dot(n, eye);
-  vec3 r = eye + 2.0 * towardEye * n;
+  vec3 r = reflect(eye, n);
   float rim = Saturate(1.0 + n.z);
   rim *= rim;
 
   float facing = dot(n, lToKey);
   float sunlit = 1.0;
 #if SHADOWED
-  sunlit = Sunlit(n, facing);
+  sunlit = Sunlit();
 #endif
-  float key = Saturate(facing * 0.85 + 0.15) * sunlit;
+  // The key falls off a little across the view, so that no flat face is one flat colour.
+  float key = Saturate(facing * 0.85 + 0.15) * sunlit * (0.98 + 0.25 * (eye.y - eye.x));
   float sky = dot(n, kSky) * 0.5 + 0.5;
-  vec3 fill = mix(vec3(0.36, 0.34, 0.36), vec3(0.60, 0.62, 0.65), sky) * lAmbient;
+  vec3 fill = mix(vec3(0.36, 0.35, 0.39), vec3(0.60, 0.63, 0.70), sky) * lAmbient;
   vec3 light = fill * (0.25 + 0.75 * open) + lKeyColor * (0.54 * key * (0.5 + 0.5 * open));
 
   // Light that reaches shade has bounced off the thing itself, so shade is richer in colour rather than grey.
   vec3 hue = albedo / (max(albedo.r, max(albedo.g, albedo.b)) + 1e-4);
   float shade = Saturate(1.0 - light.g);
-  light += (hue * (0.26 + 0.5 * mTranslucency) - 0.16 - 0.1 * mTranslucency) * shade * light * 1.4;
+  light += (hue * (0.28 + 0.4 * mTranslucency) - 0.2 - 0.45 * mTranslucency) * shade * light * 1.4;
+  // What enters a translucent thing gathers on the side away from the light.
+  light += hue * lKeyColor * (mTranslucency * 0.4 * open * rim * Saturate(0.4 - facing));
 
 #if LAMPS
   for (int i = 0; i < 3 * LAMPS; i += 3) {
@@ -124,18 +118,21 @@ vec4 Light(vec4 color) {
   }
 #endif
 
-  float boxes = SoftBox(r, vec3(-0.52, 0.62, -0.588), vec3(0.766, 0.643, 0.0), 1.7) * (0.3 + 0.7 * sunlit) +
-                SoftBox(r, vec3(0.86, 0.30, -0.413), vec3(-0.329, 0.944, 0.0), 2.0) * 0.4;
+  // Highlights take the eye to be far away: otherwise every glossy table top would catch one and lose its colour.
+  vec3 glint = vec3(0.3 * eye.xy, 1.0);
+  glint -= 2.0 * dot(n, glint) * n;
+  float boxes = SoftBox(glint, vec3(-0.48, 0.6, -0.64), vec3(0.781, 0.625, 0.0), 1.0 + 0.5 * mGloss) * (0.3 + 0.7 * sunlit) +
+                SoftBox(glint, vec3(0.86, 0.30, -0.413), vec3(-0.329, 0.944, 0.0), 1.8) * (0.45 * mGloss * mGloss);
   float above = Saturate(r.y * 0.6 + 0.5);
-  vec3 shine = lKeyColor * (boxes * (0.3 + 0.6 * mGloss)) + lAmbient * (rim * rim * above * 0.45);
+  vec3 shine = lKeyColor * (boxes * (0.45 + 0.5 * mGloss)) + lAmbient * (rim * rim * above * 0.45);
   shine *= mSpecular * open;
   vec3 lit = albedo * light + (albedo * 0.5 + 0.25) * lAmbient * (rim * mSheen * open * 0.5);
 
 #if METAL
   // The studio as a mirror sees it: bright ceiling, a dark band below the horizon, pale floor, and slanted streaks.
-  float height = r.y - 0.3 * r.x;
-  float room = mix(0.52, 0.16, Ease(Saturate(height * 1.5 + 1.4))) + 0.72 * Ease(Saturate(height * 1.25 + 0.72));
-  room *= 0.8 + 0.42 * Wave(r.x * 1.3 + r.y * 0.9 + 0.35);
+  float height = r.y - 0.3 * r.x - 0.8 * eye.y;
+  float room = mix(0.6, 0.17, Ease(Saturate(height * 1.8 + 1.9))) + 0.78 * Ease(Saturate(height * 1.3 + 0.85));
+  room *= 0.72 + 0.5 * Wave((eye.x + 0.7 * eye.y) * 4.5 + 0.55 * n.x + 0.3 * n.y + 0.3);
   room = mix(0.45 + 0.45 * sky, room, 0.3 + 0.7 * mGloss) * (0.3 + 0.7 * open) * (0.7 + 0.3 * sunlit);
   vec3 mirrored = albedo * mix(hue, vec3(1.0), Saturate(room * 0.8 + 0.2)) * room * (0.8 * lAmbient + 0.3 * light);
   lit = mix(lit, mirrored, mMetallic);
@@ -146,6 +143,7 @@ vec4 Light(vec4 color) {
   // What is clear is denser at its outline, and its highlights hide what is behind. Both go as it fades out.
   float present = Saturate(color.a * 5.0);
   float alpha = color.a + (1.0 - color.a) * present * mSpecular * mGloss * Saturate(rim * 0.9 + shine.g);
+  lit *= 1.0 - 0.5 * (1.0 - color.a) * present * mSpecular * rim * (1.0 - above);
   return vec4(sqrt(lit + min(shine, 1.0) * (1.0 - lit)) * alpha, alpha);
 }
 #endif

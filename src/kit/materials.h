@@ -19,7 +19,7 @@ Material Metal(Color color = kSteel);
 Material Brass();
 Material Wood(Color color = kBeech, Grain fibres = Grain::WoodX);
 /// See-through, with a denser rim.
-Material Glass(Color color = Color::Hex(0xCFEAFF), float alpha = 0.3f);
+Material Glass(Color color = Color::Hex(0xB8E2FA), float alpha = 0.3f);
 /// Wet and glowing from within; opaque unless the colour has alpha.
 Material Jelly(Color color = kWhite);
 /// Soap, candles, sweets.

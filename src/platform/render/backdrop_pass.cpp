@@ -60,9 +60,9 @@ void DrawPixels(GLuint texture, PixelRect area) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void DrawFloorShadow(const Frame& frame, const ShadowPictures& shadows) {
+void DrawFloorShadow(const Frame& frame, const ShadowMap& shadows) {
   const Vec3 along = frame.lightRotation * kForward;
-  if (!shadows.floor || glm::dot(along, frame.shadows.floor->normal) > -0.05f) return;
+  if (!shadows.texture || !frame.shadows.floor || glm::dot(along, frame.shadows.floor->normal) > -0.05f) return;
 
   // Covers only the part of the floor that lies, along the light, behind the casters.
   const FloorState& floor = *frame.shadows.floor;
@@ -70,15 +70,15 @@ void DrawFloorShadow(const Frame& frame, const ShadowPictures& shadows) {
   const Mat4 worldToClip = frame.views[0].projection * frame.views[0].worldToView;
   Corners corners;
   for (int i = 0; i < 4; ++i) {
-    const Ray ray{mapToWorld * Vec4(CornerOf(shadows.floorArea, i), 0.5f, 1), along};
+    const Ray ray{mapToWorld * Vec4(CornerOf(shadows.area, i), 0, 1), along};
     corners[i] = worldToClip * Vec4(ray.OnPlane(floor.point, floor.normal), 1);
   }
   const GLuint program = UseProgram(kFloor);
   glUniform3fv(glGetUniformLocation(program, "uShade"), 1, &floor.color.r);
-  glBindTexture(GL_TEXTURE_2D, shadows.floor);
+  glBindTexture(GL_TEXTURE_2D, shadows.texture);
   glEnable(GL_BLEND);
   glBlendFunc(GL_DST_COLOR, GL_ZERO);
-  DrawQuad(program, corners, shadows.floorArea);
+  DrawQuad(program, corners, shadows.area);
   glDisable(GL_BLEND);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/frame.h"
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/camera.h"
@@ -50,22 +51,31 @@ uint64_t HashShadows(const Shadows& shadows) {
   Hasher hash;
   hash.Add(shadows.worldToMap, shadows.strength);
   if (shadows.floor) hash.Add(*shadows.floor);
-  for (const DrawItem& c : shadows.casters)
-    hash.Add(c.mesh->version, c.localToWorld, c.submesh, c.material->doubleSided);
+  for (const Caster& c : shadows.casters)
+    hash.Add(c.mesh->version, c.localToWorld, c.submesh, c.bothSides);
   return hash.value();
 }
 
-/// The map moves in steps of two texels, one of the floor's picture, so that shadows do not crawl as it follows.
-Mat4 WorldToMap(Vec3 centre, Quat rotation, float range) {
-  const Quat inverse = glm::inverse(rotation);
-  const float step = 2 * range / kShadowSize;
-  const Vec3 origin = glm::round(inverse * centre / step) * step;
-  const Mat4 scale = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(1, 1, 1 / kShadowDepth) / range);
-  return glm::translate(scale, -origin) * glm::mat4_cast(inverse);
+/// Depth counts from the plane through `point` that faces `normal`, so that surfaces parallel to it have no spread of
+/// depth and show even the shadow of a coin.
+Mat4 WorldToMap(const KeyLight& light, float range, Vec3 point, Vec3 normal) {
+  const Quat inverse = glm::inverse(light.object()->rotation());
+  // The map moves by whole texels, so that shadows do not crawl as it follows the camera.
+  const float step = range / kShadowSize;
+  const Vec3 origin = glm::round(inverse * light.object()->position() / step) * step;
+  const Mat4 scale = glm::scale(glm::translate(Mat4(1), Vec3(0.5f, 0.5f, 0)), Vec3(1 / range));
+  const Mat4 toMap = glm::translate(scale, -origin) * glm::mat4_cast(inverse);
+  const float facing = glm::dot(normal, light.object()->forward());
+  if (facing > -0.2f) return toMap;
+  return glm::row(toMap, 2, Vec4(normal, -glm::dot(normal, point)) / (facing * range));
 }
 
 void GatherLights(Frame& frame, const Camera& camera) {
   frame.lightRotation = camera.object()->rotation() * LookRotation(KeyLight::kUsualDirection);
+  if (const auto floors = ShadowFloor::Running(); !floors.empty()) {
+    const ShadowFloor& floor = *floors[0];
+    frame.shadows.floor = {floor.object()->position(), floor.object()->up(), floor.color, floor.shadow, floor.contact};
+  }
   if (const auto lights = KeyLight::Running(); !lights.empty()) {
     const KeyLight& light = *lights[0];
     frame.lightRotation = light.object()->rotation();
@@ -73,11 +83,9 @@ void GatherLights(Frame& frame, const Camera& camera) {
     frame.ambient = light.ambient.Linear();
     frame.shadows.strength = light.shadowRange > 0 ? Clamp01(light.shadowStrength) : 0;
     frame.shadows.range = std::max(light.shadowRange, 1e-3f);
-    frame.shadows.worldToMap = WorldToMap(light.object()->position(), frame.lightRotation, frame.shadows.range);
-  }
-  if (const auto floors = ShadowFloor::Running(); !floors.empty()) {
-    const ShadowFloor& floor = *floors[0];
-    frame.shadows.floor = {floor.object()->position(), floor.object()->up(), floor.color, floor.shadow, floor.contact};
+    const auto& floor = frame.shadows.floor;
+    frame.shadows.worldToMap = WorldToMap(light, frame.shadows.range, floor ? floor->point : light.object()->position(),
+                                          floor ? floor->normal : -camera.object()->forward());
   }
   for (const Lamp* lamp : Lamp::Running()) {
     if (frame.lamps.size() == kMostLamps || lamp->intensity <= 0 || lamp->range <= 0) continue;
@@ -96,6 +104,15 @@ void Cover(Rect& covered, const Bounds& box, const Mat4& worldToClip) {
     const Vec2 point = glm::clamp(Vec2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f);
     covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
   }
+}
+
+/// Whether its contact shadow depends on its underside. That of a small thing can go by its top.
+bool NeedsUnderside(const Shadows& shadows, const Bounds& box) {
+  if (!shadows.floor) return false;
+  const float middle = glm::dot(box.center() - shadows.floor->point, shadows.floor->normal);
+  const float half = glm::dot(box.extents(), glm::abs(shadows.floor->normal));
+  const float reach = kContactHeight * shadows.range;
+  return middle - half < reach && half > reach / 4;
 }
 
 bool IsDrawable(const DrawItem& item) {
@@ -126,7 +143,7 @@ void GatherView(Frame& frame, const Camera& camera, uint32_t layersDone, const s
     const bool mayCast =
         shadows.strength > 0 && !(layersDone >> (layer & 31) & 1) && drawable->masking == Masking::None;
     const Bounds inMap = mayCast ? box.Transformed(shadows.worldToMap) : Bounds();
-    const bool casts = mayCast && inMap.Intersects({Vec3(0), Vec3(1)});
+    const bool casts = mayCast && inMap.Intersects({Vec3(0, 0, -kShadowFar), Vec3(1, 1, kShadowFar)});
     if (!seen && !casts) continue;
 
     items.clear();
@@ -134,7 +151,7 @@ void GatherView(Frame& frame, const Camera& camera, uint32_t layersDone, const s
     for (DrawItem& item : items) {
       if (!IsDrawable(item)) continue;
       if (casts && item.castShadows) {
-        shadows.casters.push_back(item);
+        shadows.casters.push_back({item, item.material->doubleSided || NeedsUnderside(shadows, box)});
         shadows.area = {glm::min(shadows.area.min, Vec2(inMap.min)), glm::max(shadows.area.max, Vec2(inMap.max))};
       }
       if (!seen) continue;

@@ -7,9 +7,10 @@
 
 namespace dawdle::render {
 
-/// The shadow map's side in texels, and its depth as a multiple of its side.
-inline constexpr int kShadowSize = 512;
-inline constexpr float kShadowDepth = 4;
+inline constexpr int kShadowSize = 256;  ///< Texels along the shadow map's side.
+// In shadow ranges: how far the map reaches each way along the light, and up to what height a thing darkens the floor.
+inline constexpr float kShadowFar = 2;
+inline constexpr float kContactHeight = 0.018f;
 inline constexpr size_t kMostLamps = 3;
 
 struct Entry : DrawItem {
@@ -36,11 +37,15 @@ struct FloorState {
   float shadow, contact;
 };
 
+struct Caster : DrawItem {
+  bool bothSides = false;
+};
+
 struct Shadows {
-  Mat4 worldToMap{1};  ///< Each axis 0..1.
+  Mat4 worldToMap{1};  ///< x and y run 0..1 over the map; z is depth along the light, in ranges.
   float range = 1;
   float strength = 0;
-  std::vector<DrawItem> casters;
+  std::vector<Caster> casters;
   Rect area;  ///< The part of the map that the casters cover.
   std::optional<FloorState> floor;
   uint64_t hash = 0;

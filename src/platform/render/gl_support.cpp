@@ -3,17 +3,19 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/core/assets.h"
-#include "platform/render/frame.h"
 
 namespace dawdle::render {
 
 void EnsureContext() {
+  // Software GL takes and frees megabytes for each picture. Handing them back to the system each time can double its cost.
+  [[maybe_unused]] static const bool kTuned = mallopt(M_TRIM_THRESHOLD, 48 << 20) && mallopt(M_TOP_PAD, 4 << 20) && mallopt(M_MMAP_THRESHOLD, 16 << 20);
   if (glGetString(GL_VERSION)) return;
   const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   if (eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
@@ -28,8 +30,7 @@ std::string ShaderSource(const std::string& file) {
   const std::string path = AssetPath("shaders/" + file);
   std::ostringstream text;
   if (!(text << std::ifstream(path).rdbuf())) throw std::runtime_error("cannot read " + path);
-  return fmt::format("#define SHADOW_SIZE {}.0\n#define SHADOW_DEPTH {:.1f}\n#line 1\n{}", kShadowSize, kShadowDepth,
-                     text.str());
+  return "#line 1\n" + text.str();
 }
 
 GLuint CreateTarget(GLenum format, int width, int height, GLint filter) {

@@ -9,7 +9,7 @@ namespace dawdle::render {
 /// Makes a windowless context current unless one is. Throws if the machine has no OpenGL ES 3.
 void EnsureContext();
 
-/// The text of a file in assets/shaders, after the constants that all shaders share.
+/// The text of a file in assets/shaders.
 std::string ShaderSource(const std::string& file);
 
 /// A texture without mipmaps that clamps at its edges, left bound.

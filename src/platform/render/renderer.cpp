@@ -110,7 +110,7 @@ GLuint DrawScreen(const Frame& frame, int width, int height, bool withControls) 
   gl::FreeUnusedTextures(sceneChanged);
   render::FreeUnusedMeshes(sceneChanged);
 
-  const render::ShadowPictures shadows = render::DrawShadows(frame.shadows);
+  const render::ShadowMap shadows = render::DrawShadows(frame.shadows);
   const PixelRect covered = render::PixelsAround(frame.covered, width, height, 2);
   const GLuint screen = (frame.hasEdges || covered.empty() ? plain : layered).Bind(width, height);
   render::DrawBackdrop(frame);
@@ -120,10 +120,10 @@ GLuint DrawScreen(const Frame& frame, int width, int height, bool withControls) 
     // Multisampled pixels are dear, so only the rectangle around the meshes is drawn that way.
     const GLuint samples = smooth.Bind(width, height);
     render::DrawPixels(plain.texture(), covered);
-    triangles += DrawViews(frame, shadows.map, width, height);
+    triangles += DrawViews(frame, shadows.texture, width, height);
     Copy(samples, screen, covered);
   } else {
-    triangles += DrawViews(frame, shadows.map, width, height);
+    triangles += DrawViews(frame, shadows.texture, width, height);
   }
   if (withControls) triangles += RunScreenPass(&ScreenPass::Draw, width, height);
   return screen;

@@ -18,7 +18,7 @@ std::array<Vec4, 4> MaterialValues(const Material& m, Stage stage) {
   const bool seeThrough = stage != Stage::Opaque || cutoff > 0;
   // A highlight's squared radius, and how much of it is its soft edge.
   const float rough = 1 - Clamp01(m.gloss);
-  const float boxEdge = 0.05f + 0.1f * rough + 0.75f * rough * rough * rough, softness = Lerp(0.4f, 1.f, rough * 2.5f);
+  const float boxEdge = 0.065f + 0.1f * rough + 0.55f * rough * rough * rough, softness = Lerp(0.55f, 1.f, rough * 2.5f);
   return {Vec4(m.gloss, m.specular, m.metallic, m.translucency),
           Vec4((m.lit ? emission * emission : emission) * m.emission.a, m.sheen),
           Vec4(m.grainStrength, cutoff, m.decal, seeThrough), Vec4(boxEdge, 1 / (boxEdge * softness), 0, 0)};
@@ -44,13 +44,12 @@ class ViewPass {
     static uint64_t lastStamp = 0;
     _stamp = ++lastStamp;
     const glm::mat3 turn(view.worldToView);
-    const glm::mat3 light = turn * glm::mat3_cast(frame.lightRotation);
     const float perPixel = 2 * kEyeSpread / size.y;
-    _light = {Vec4(-light[2], frame.shadows.strength),
+    _light = {Vec4(turn * (frame.lightRotation * kBack), frame.shadows.strength),
               Vec4(frame.keyColor, 0),
               Vec4(frame.ambient, 0),
-              Vec4(light[0], 0),
-              Vec4(light[1], 0),
+              
+              
               Vec4(perPixel, perPixel, size * (-0.5f * perPixel))};
     _viewToWorld = glm::affineInverse(view.worldToView);
     _viewToShadow = frame.shadows.worldToMap * _viewToWorld;
@@ -137,7 +136,7 @@ class ViewPass {
   uint64_t _stamp;
   GLuint _current = 0;
   Mat4 _viewToWorld, _viewToShadow;
-  std::array<Vec4, 6> _light;
+  std::array<Vec4, 4> _light;
   std::vector<Vec4> _lamps;
 };
 

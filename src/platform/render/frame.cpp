@@ -38,7 +38,8 @@ uint64_t HashFrame(const Frame& frame) {
     hash.Add(view.worldToView, view.projection);
     for (const auto* entries : {&view.masks, &view.opaque, &view.blended}) {
       for (const Entry& e : *entries) {
-        hash.Add(e.mesh->version, e.localToWorld, e.submesh, e.tint, e.receiveShadows, e.masking, e.maskGroup);
+        hash.Add(e.mesh.get(), e.mesh->version, e.localToWorld, e.submesh, e.tint, e.receiveShadows, e.masking,
+                 e.maskGroup);
         HashMaterial(hash, *e.material);
       }
     }
@@ -52,7 +53,7 @@ uint64_t HashShadows(const Shadows& shadows) {
   hash.Add(shadows.worldToMap, shadows.strength);
   if (shadows.floor) hash.Add(*shadows.floor);
   for (const Caster& c : shadows.casters)
-    hash.Add(c.mesh->version, c.localToWorld, c.submesh, c.bothSides);
+    hash.Add(c.mesh.get(), c.mesh->version, c.localToWorld, c.submesh, c.bothSides);
   return hash.value();
 }
 

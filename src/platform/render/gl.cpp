@@ -56,24 +56,24 @@ class TextureUploader {
     const std::lock_guard lock(Store().mutex);
     Stored& stored = Store().byKey[texture._device.key];
     stored.idleScenes = 0;
-    PixelRect area = std::exchange(texture._device.stale, {});
+    const PixelRect area = std::exchange(texture._device.stale, {});
     const bool fresh = stored.id == 0;
     if (fresh) glGenTextures(1, &stored.id);
     glBindTexture(GL_TEXTURE_2D, stored.id);
-    if (fresh) {
-      area = {0, 0, texture.width(), texture.height()};
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, area.width, area.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
-    if (!area.empty()) Send(texture, area);
     const bool resettled = std::exchange(stored.settings, texture.settings()) != texture.settings();
     if (resettled) ApplySettings(texture);
-    if (texture.mipmaps && (resettled || !area.empty())) glGenerateMipmap(GL_TEXTURE_2D);
+    if (fresh || (texture.mipmaps && (resettled || !area.empty()))) {
+      SendWhole(texture);
+    } else if (!area.empty()) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      Premultiplied(texture, area).data());
+    }
     return stored.id;
   }
 
  private:
-  /// Premultiplies, so that filtering never pulls in the colour of invisible pixels.
-  static void Send(const Texture& texture, PixelRect area) {
+  /// So that filtering never pulls in the colour of invisible pixels.
+  static std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect area) {
     std::vector<Pixel> staged(static_cast<size_t>(area.width) * area.height);
     Pixel* to = staged.data();
     for (int y = area.y; y < area.y + area.height; ++y) {
@@ -82,8 +82,32 @@ class TextureUploader {
         *to++ = p.a == 255 ? p : Pixel{scaled(p.r), scaled(p.g), scaled(p.b), p.a};
       }
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    staged.data());
+    return staged;
+  }
+
+  /// Halves a picture in place. Software GL is many times slower at making mipmaps itself.
+  static void Halve(std::vector<Pixel>& pixels, int& width, int& height) {
+    const int right = width > 1 ? 1 : 0, up = height > 1 ? width : 0, stride = width;
+    width = std::max(width / 2, 1), height = std::max(height / 2, 1);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Pixel* p = &pixels[2 * (y * stride + x)];
+        auto mean = [&](uint8_t Pixel::*c) {
+          return static_cast<uint8_t>((p[0].*c + p[right].*c + p[up].*c + p[up + right].*c + 2) / 4);
+        };
+        pixels[y * width + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+      }
+    }
+  }
+
+  static void SendWhole(const Texture& texture) {
+    int width = texture.width(), height = texture.height();
+    std::vector<Pixel> pixels = Premultiplied(texture, {0, 0, width, height});
+    for (int level = 0;; ++level) {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+      if (!texture.mipmaps || width * height == 1) return;
+      Halve(pixels, width, height);
+    }
   }
 
   static void ApplySettings(const Texture& texture) {

@@ -3,7 +3,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <fstream>
 #include <sstream>
@@ -14,8 +13,6 @@
 namespace dawdle::render {
 
 void EnsureContext() {
-  // Software GL takes and frees megabytes for each picture. Handing them back to the system each time can double its cost.
-  [[maybe_unused]] static const bool kTuned = mallopt(M_TRIM_THRESHOLD, 48 << 20) && mallopt(M_TOP_PAD, 4 << 20) && mallopt(M_MMAP_THRESHOLD, 16 << 20);
   if (glGetString(GL_VERSION)) return;
   const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   if (eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {

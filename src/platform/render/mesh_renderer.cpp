@@ -53,10 +53,10 @@ void MeshRenderer::SetBlendWeight(int shape, float weight) {
 
 MeshPtr MeshRenderer::posedMesh() const {
   if (!mesh || mesh->blendShapes.empty() || std::ranges::all_of(_weights, [](float w) { return w == 0; })) return mesh;
-  if (_posedFrom == mesh->version && _posedWeights == _weights) return _posed;
+  if (_posedFrom == StateOf(mesh) && _posedWeights == _weights) return _posed;
 
   if (!_posed) _posed = std::make_shared<Mesh>();
-  if (_posedFrom != mesh->version) {
+  if (_posedFrom != StateOf(mesh)) {
     _posed->uvs = mesh->uvs;
     _posed->indices = mesh->indices;
     _posed->submeshStarts = mesh->submeshStarts;
@@ -69,7 +69,7 @@ MeshPtr MeshRenderer::posedMesh() const {
     if (_weights[i] != 0) Apply(*_posed, mesh->blendShapes[i], _weights[i] / 100);
   }
   _posed->Changed();
-  _posedFrom = mesh->version;
+  _posedFrom = StateOf(mesh);
   _posedWeights = _weights;
   return _posed;
 }
@@ -77,8 +77,8 @@ MeshPtr MeshRenderer::posedMesh() const {
 Bounds MeshRenderer::bounds() const {
   const MeshPtr shown = posedMesh();
   if (!shown) return {};
-  if (_boundsFrom != shown->version) {
-    _boundsFrom = shown->version;
+  if (_boundsFrom != StateOf(shown)) {
+    _boundsFrom = StateOf(shown);
     _localBounds = shown->bounds();
   }
   return _localBounds.empty() ? Bounds() : _localBounds.Transformed(object()->matrix());

@@ -32,14 +32,18 @@ class MeshRenderer : public Drawable {
   void Collect(const Camera& camera, std::vector<DrawItem>& items) override;
 
  private:
+  /// A copy of a mesh shares its version until it is told of a change, so the address counts too.
+  using MeshState = std::pair<const Mesh*, uint64_t>;
+  static MeshState StateOf(const MeshPtr& mesh) { return {mesh.get(), mesh->version}; }
+
   std::shared_ptr<Mesh> _own;
   std::vector<float> _weights;
 
   mutable std::shared_ptr<Mesh> _posed;
   mutable std::vector<float> _posedWeights;
-  mutable uint64_t _posedFrom = 0;
+  mutable MeshState _posedFrom;
   mutable Bounds _localBounds;
-  mutable uint64_t _boundsFrom = 0;
+  mutable MeshState _boundsFrom;
 };
 
 }  // namespace dawdle

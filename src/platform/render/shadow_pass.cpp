@@ -89,7 +89,8 @@ GLuint Filter(const Shadows& shadows, GLuint depths, PixelRect area) {
   Vec4 height(0, 0, -1, kShadowFar);
   Vec2 strength(0);
   if (const auto& floor = shadows.floor) {
-    height = Vec4(floor->normal, -glm::dot(floor->normal, floor->point)) * glm::inverse(shadows.worldToMap) / shadows.range;
+    height =
+        Vec4(floor->normal, -glm::dot(floor->normal, floor->point)) * glm::inverse(shadows.worldToMap) / shadows.range;
     strength = Vec2(floor->shadow, floor->contact) * shadows.strength;
   }
   glBindVertexArray(0);
@@ -120,9 +121,11 @@ ShadowMap DrawShadows(const Shadows& shadows) {
   // The outermost texels stay empty: they are what everything beyond the map reads.
   const PixelRect wanted = PixelsAround(shadows.area, kShadowSize, kShadowSize, kBlurRadius + 1);
   const Vec2 low = glm::max(Vec2(wanted.x, wanted.y), 1.f);
-  const Vec2 high = glm::clamp(Vec2(wanted.x + wanted.width, wanted.y + wanted.height), low, glm::max(low, kShadowSize - 1.f));
+  const Vec2 high =
+      glm::clamp(Vec2(wanted.x + wanted.width, wanted.y + wanted.height), low, glm::max(low, kShadowSize - 1.f));
   const glm::ivec2 corner = low, size = high - low;
-  map = {Filter(shadows, depths.texture, {corner.x, corner.y, size.x, size.y}), {low / kShadowSize, high / kShadowSize}};
+  map = {Filter(shadows, depths.texture, {corner.x, corner.y, size.x, size.y}),
+         {low / kShadowSize, high / kShadowSize}};
   return map;
 }
 

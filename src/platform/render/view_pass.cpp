@@ -18,7 +18,8 @@ std::array<Vec4, 4> MaterialValues(const Material& m, Stage stage) {
   const bool seeThrough = stage != Stage::Opaque || cutoff > 0;
   // A highlight's squared radius, and how much of it is its soft edge.
   const float rough = 1 - Clamp01(m.gloss);
-  const float boxEdge = 0.065f + 0.1f * rough + 0.55f * rough * rough * rough, softness = Lerp(0.55f, 1.f, rough * 2.5f);
+  const float boxEdge = 0.065f + 0.1f * rough + 0.55f * rough * rough * rough,
+              softness = Lerp(0.55f, 1.f, rough * 2.5f);
   return {Vec4(m.gloss, m.specular, m.metallic, m.translucency),
           Vec4((m.lit ? emission * emission : emission) * m.emission.a, m.sheen),
           Vec4(m.grainStrength, cutoff, m.decal, seeThrough), Vec4(boxEdge, 1 / (boxEdge * softness), 0, 0)};
@@ -45,11 +46,9 @@ class ViewPass {
     _stamp = ++lastStamp;
     const glm::mat3 turn(view.worldToView);
     const float perPixel = 2 * kEyeSpread / size.y;
-    _light = {Vec4(turn * (frame.lightRotation * kBack), frame.shadows.strength),
-              Vec4(frame.keyColor, 0),
+    _light = {Vec4(turn * (frame.lightRotation * kBack), frame.shadows.strength), Vec4(frame.keyColor, 0),
               Vec4(frame.ambient, 0),
-              
-              
+
               Vec4(perPixel, perPixel, size * (-0.5f * perPixel))};
     _viewToWorld = glm::affineInverse(view.worldToView);
     _viewToShadow = frame.shadows.worldToMap * _viewToWorld;

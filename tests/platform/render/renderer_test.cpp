@@ -33,10 +33,13 @@ class RendererTest : public EngineTest {
   static Ref<SpriteRenderer> AddSprite(Color color, int order, Vec3 at = {}) {
     return scene().Create("Sprite", at)->Add<SpriteRenderer>(Sprite{Texture::Create(200, 200, color)}, order);
   }
-  static Color ColorAt(Vec2 point) { return Renderer::Capture(90, 160)->GetPixel(45 + point.x * 10, 80 + point.y * 10); }
+  static Color ColorAt(Vec2 point) {
+    return Renderer::Capture(90, 160)->GetPixel(45 + point.x * 10, 80 + point.y * 10);
+  }
   static testing::AssertionResult Shows(Vec2 point, Color wanted) {
     const Color seen = ColorAt(point);
-    if (Distance(Vec3(seen.r, seen.g, seen.b), Vec3(wanted.r, wanted.g, wanted.b)) < 0.03f) return testing::AssertionSuccess();
+    if (Distance(Vec3(seen.r, seen.g, seen.b), Vec3(wanted.r, wanted.g, wanted.b)) < 0.03f)
+      return testing::AssertionSuccess();
     return testing::AssertionFailure() << "shows " << seen.r << " " << seen.g << " " << seen.b;
   }
 
@@ -105,6 +108,17 @@ TEST_F(RendererTest, SeparateEditsOfATextureAreAllSentAndLeaveItsCopyAlone) {
   EXPECT_TRUE(Shows({0.5f, 4.5f}, kWhite));
 }
 
+TEST_F(RendererTest, MipmapsAverageFineDetailWithoutTheColourOfClearPixels) {
+  const TexturePtr stripes = Texture::Create(600, 333, kGreen.WithAlpha(0));
+  for (size_t i = 0; i < stripes->pixels().size(); i += 4) stripes->pixels()[i] = Pixel::From(kRed);
+  AddSprite(kWhite, 0)->sprite = Sprite{stripes}.WithWidth(3);
+  ColorAt({});
+  stripes->mipmaps = true;
+  EXPECT_TRUE(Shows({}, {0.25f, 0, 0}));
+  stripes->Fill(kBlue);
+  EXPECT_TRUE(Shows({}, kBlue));
+}
+
 TEST_F(RendererTest, ALaterCameraDrawsItsLayersOverTheFirst) {
   AddSquare(kRed);
   AddSquare(kGreen, {1, 0, 5})->object()->layer = 3;
@@ -151,7 +165,8 @@ TEST_F(RendererTest, EveryFeatureOfTheLitShaderCompilesTogether) {
 }
 
 TEST_F(RendererTest, LinesTurnCornersTrailsExpireAndLooseMeshesLastOneFrame) {
-  scene().Create("Line")->Add<LineRenderer>(1, kRed.WithAlpha(0.5f))->points = {{-3, 5, 0}, {2, 5, 0}, {2, 5, 0}, {2, 2, 0}};
+  scene().Create("Line")->Add<LineRenderer>(1, kRed.WithAlpha(0.5f))->points = {
+      {-3, 5, 0}, {2, 5, 0}, {2, 5, 0}, {2, 2, 0}};
   for (const Vec2 point : {Vec2(-3.3f, 5), Vec2(0, 5.3f), Vec2(2.2f, 5.2f), Vec2(2.3f, 3)}) {
     EXPECT_TRUE(Shows(point, {0.5f, 0, 0})) << point.x;
   }
@@ -173,7 +188,9 @@ TEST_F(RendererTest, AFramesHashChangesWhenItsPictureWouldAndOnlyThen) {
   const Ref<SpriteRenderer> sprite = AddSprite(kGreen, 0);
   const Ref<LineRenderer> line = scene().Create("Line")->Add<LineRenderer>();
   line->points = {{0, 0, 0}, {1, 1, 0}};
-  const std::function<void()> changes[] = {[&] { square->object()->Move({0.01f, 0, 0}); },
+  const std::function<void()> changes[] = {[&] {
+                                             square->object()->Move({0.01f, 0, 0});
+                                           },
                                            [&] { square->material.emission = kBlue; },
                                            [&] { square->material.Set("amount", 1.f); },
                                            [&] { square->material.Set("amount", 2.f); },

@@ -40,7 +40,6 @@ Sprite LoadIcon(std::string_view scene) {
   if (!activity) return {};
   TexturePtr texture = Texture::Load(IconPath(scene));
   if (!texture) texture = BallIcon(activity->color);
-  texture->mipmaps = true;
   latestFirst.emplace_front(scene, texture);
   if (latestFirst.size() > kIconsKept) latestFirst.pop_back();
   return {texture};

@@ -33,7 +33,11 @@ void Mix(std::vector<ActivityInfo>& activities) {
 /// The services come first so that they are awake for the activity, and the overlay last so that searches by name meet
 /// the activity's own objects before it.
 void RegisterScene(const std::string& name, Scenes::Builder build, std::optional<OverlayOptions> overlay) {
-  Scenes::Register(name, [build = std::move(build), overlay](Scene& scene) { build(scene); });
+  Scenes::Register(name, [build = std::move(build), overlay](Scene& scene) {
+    AddSceneServices(scene);
+    build(scene);
+    if (overlay) AddOverlay(scene, *overlay);
+  });
 }
 
 const Hook kNumberScenes(Phase::Startup, NumberScenes);

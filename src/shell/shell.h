@@ -3,6 +3,7 @@
 
 #include "kit/kit.h"
 #include "platform/engine.h"
+#include "services/ads_manager.h"
 #include "shell/loading/loading.h"
 #include "shell/overlay/overlay.h"
 #include "shell/registry.h"
@@ -11,3 +12,5 @@
 #include "shell/state/game_manager.h"
 #include "shell/state/game_manager_fx.h"
 #include "shell/state/input_block.h"
+#include "shell/state/interstitials.h"
+#include "shell/unlock/locks.h"

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "platform/scene/scene.h"
+#include "platform/ui/place.h"
 #include "shell/settings/sound_and_vibration.h"
 
 namespace dawdle {
-
-struct Place;
 
 struct OverlayOptions {
   std::string activity;  ///< The place in the chain from which "Next" goes on.

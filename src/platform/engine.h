@@ -17,6 +17,7 @@
 #include "platform/input/input.h"
 #include "platform/net/net.h"
 #include "platform/render/render.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/storage.h"

@@ -32,6 +32,8 @@ class Simulation : private Machinery, public btDiscreteDynamicsWorld {
   void Remove(Body& body);
   void WakeAround(Body& body);
   bool AnythingNear(Body& body, float distance);
+  /// Whether several awake bodies lean on each other.
+  bool HasPile();
   void Substep(int pass, float seconds);
 
  private:

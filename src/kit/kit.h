@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/art/art.h"
+#include "kit/effects/effects.h"
 #include "kit/materials.h"
 #include "kit/palette.h"
 #include "kit/shapes/shapes.h"

@@ -56,7 +56,7 @@ void Driver::Launch(const std::string& scene) {
 void Driver::Open(const std::string& scene) {
   if (const std::string complaint = CheckSceneName(scene); !complaint.empty()) throw DriveError(complaint);
   if (!_launched) return Launch(scene);
-  Scenes::Load(scene);
+  StartApp({}, scene);
   Engine::LoadNow();
   Frames(1);
 }

@@ -2,6 +2,11 @@ set(precompiled
     <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <optional> <set> <span> <string>
     <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# No two builds of a precompiled header are alike, so ccache is given this stand-in for its checksum.
+foreach(target platform precompiled_header tests)
+  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum CONTENT ${CMAKE_CXX_COMPILER_VERSION})
+endforeach()
+
 # Lets a target exist while DAWDLE_ONLY leaves it no source, and carries the precompiled header.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(precompiled_header OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)

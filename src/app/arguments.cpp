@@ -19,7 +19,8 @@ WindowSize ParseSize(const std::string& text) {
 
 std::string CheckSceneName(const std::string& name) {
   if (Scenes::Exists(name)) return {};
-  return fmt::format("there is no scene \"{}\"; the nearest are \"{}\"", name, fmt::join(Scenes::Nearest(name), "\", \""));
+  return fmt::format("there is no scene \"{}\"; the nearest are \"{}\"", name,
+                     fmt::join(Scenes::Nearest(name), "\", \""));
 }
 
 }  // namespace dawdle

@@ -32,7 +32,8 @@ TEST_P(Plays, Run) {
   EXPECT_EQ(Log::ErrorCount(), errorsBefore) << Log::LastError();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Plays, testing::ValuesIn(Scripts()), [](const auto& play) { return play.param.stem().string(); });
+INSTANTIATE_TEST_SUITE_P(, Plays, testing::ValuesIn(Scripts()),
+                         [](const auto& play) { return play.param.stem().string(); });
 
 }  // namespace
 }  // namespace dawdle

@@ -32,7 +32,8 @@ TEST_F(Program, BadInputGetsOneClearLineAndAFailure) {
                                                        {"--config /nowhere.json", "/nowhere.json"},
                                                        {"", "no display"}};
   for (const auto& [flags, mention] : cases) {
-    const Outcome outcome = Shell(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR '{}' {}", App(), flags));
+    const Outcome outcome = Shell(
+        fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR '{}' {}", App(), flags));
     EXPECT_NE(outcome.status, 0) << flags;
     EXPECT_THAT(outcome.output, testing::HasSubstr(mention));
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
@@ -40,8 +41,9 @@ TEST_F(Program, BadInputGetsOneClearLineAndAFailure) {
 }
 
 TEST_F(Program, AClickInARealWindowChangesThePictureAndSigtermQuitsCleanly) {
-  const Outcome outcome = Shell(fmt::format("env -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 800x800x24' '{}' '{}' '{}'",
-                                            ProjectPath("tests/app/window_test.sh"), App(), Engine::options().dataDir));
+  const Outcome outcome =
+      Shell(fmt::format("env -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 800x800x24' '{}' '{}' '{}'",
+                        ProjectPath("tests/app/window_test.sh"), App(), Engine::options().dataDir));
   EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 

@@ -188,12 +188,14 @@ std::vector<std::string> Driver::Texts() {
 
 bool Driver::HasText(std::string_view text) {
   const std::string line = fmt::format("\n{}\n", text);
-  return std::ranges::any_of(Texts(), [&](const std::string& shown) { return ('\n' + shown + '\n').find(line) != line.npos; });
+  return std::ranges::any_of(Texts(),
+                             [&](const std::string& shown) { return ('\n' + shown + '\n').find(line) != line.npos; });
 }
 
 bool Driver::IsShown(std::string_view name) {
   Launch();
-  return std::ranges::any_of(ObjectsNamed(name), [](Ref<Object> object) { return !Ui::IsOnCanvas(object) || Ui::VisibleRect(object); });
+  return std::ranges::any_of(ObjectsNamed(name),
+                             [](Ref<Object> object) { return !Ui::IsOnCanvas(object) || Ui::VisibleRect(object); });
 }
 
 void Driver::Listen() {

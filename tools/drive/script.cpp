@@ -62,7 +62,8 @@ Action ParseExpect(ScriptLine& line) {
   if (kind == "silence") return [](Driver& d) { Require(!d.Heard(), "something was heard"); };
   const std::string name = line.Word("a name or text");
   if (kind == "store") return ParseExpectStore(line, name);
-  if (kind == "scene") return [=](Driver& d) { Require(d.scene() == name, "the scene is \"{}\", not \"{}\"", d.scene(), name); };
+  if (kind == "scene")
+    return [=](Driver& d) { Require(d.scene() == name, "the scene is \"{}\", not \"{}\"", d.scene(), name); };
   if (kind == "text") return [=](Driver& d) { Require(d.HasText(name), "no text \"{}\" among {}", name, d.Texts()); };
   if (kind == "no-text") return [=](Driver& d) { Require(!d.HasText(name), "the text \"{}\" is shown", name); };
   if (kind == "shown") return [=](Driver& d) { Require(d.IsShown(name), "\"{}\" is not shown", name); };
@@ -76,15 +77,18 @@ Action ParseAction(const std::string& verb, ScriptLine& l) {
   if (verb == "set") return ParseSet(l);
   if (verb == "wait") return [time = l.Duration()](Driver& d) { d.Wait(time); };
   if (verb == "tap") return [spot = l.Place()](Driver& d) { d.Tap(spot); };
-  if (verb == "drag") return [from = l.Place(), to = l.Place(), time = l.Duration(0.4f)](Driver& d) { d.Drag(from, to, time); };
+  if (verb == "drag")
+    return [from = l.Place(), to = l.Place(), time = l.Duration(0.4f)](Driver& d) { d.Drag(from, to, time); };
   if (verb == "down") return [finger = l.Integer(), spot = l.Place()](Driver& d) { d.Down(finger, spot); };
-  if (verb == "move") return [finger = l.Integer(), to = l.Place(), time = l.Duration(0)](Driver& d) { d.Move(finger, to, time); };
+  if (verb == "move")
+    return [finger = l.Integer(), to = l.Place(), time = l.Duration(0)](Driver& d) { d.Move(finger, to, time); };
   if (verb == "up") return [finger = l.Integer()](Driver& d) { d.Up(finger); };
   if (verb == "key") return [key = l.KeyName(), time = l.Duration(0)](Driver& d) { d.Press(key, time); };
   if (verb == "type") return [text = l.Word("a text")](Driver& d) { d.Type(text); };
   if (verb == "mic") return [loudness = l.Number()](Driver& d) { d.Mic(static_cast<float>(loudness)); };
   if (verb == "shake") return &Driver::Shake;
-  if (verb == "background" || verb == "foreground") return [on = verb == "foreground"](Driver& d) { d.SetForeground(on); };
+  if (verb == "background" || verb == "foreground")
+    return [on = verb == "foreground"](Driver& d) { d.SetForeground(on); };
   if (verb == "restart") return &Driver::Restart;
   if (verb == "shot") return [path = l.Word("a file")](Driver& d) { d.Shot(path); };
   if (verb == "state") return [](Driver& d) { fmt::print("{}\n", d.State()); };

@@ -21,7 +21,8 @@ Vec2 WindowSize(SDL_Window* window) {
 Vec2 ToLogical(Vec2 fraction, SDL_Window* window) {
   const Vec2 size = WindowSize(window);
   const PixelRect view = Renderer::Viewport(static_cast<int>(size.x), static_cast<int>(size.y));
-  return (Vec2(fraction.x, 1 - fraction.y) * size - Vec2(view.x, view.y)) / Vec2(view.width, view.height) * Screen::kSize;
+  return (Vec2(fraction.x, 1 - fraction.y) * size - Vec2(view.x, view.y)) / Vec2(view.width, view.height) *
+         Screen::kSize;
 }
 
 std::optional<Key> ToKey(SDL_Keycode code) {

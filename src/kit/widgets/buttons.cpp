@@ -1,5 +1,6 @@
 #include "kit/widgets/buttons.h"
 
+#include "kit/sound/sound.h"
 #include "platform/core/time.h"
 
 namespace dawdle::kit {
@@ -44,10 +45,23 @@ class SwitchLook : public UiComponent {
   float _along = 0;
 };
 
+class TapSound : public Component {
+ public:
+  void Play() { PlaySound(_clip, {.volume = 0.45f}); }
+
+ private:
+  AudioClip _clip = sound::Tap();
+};
+
 }  // namespace
+
+void SilenceTaps(Ref<Object> root) {
+  for (const Ref<TapSound>& sound : root->GetAllInChildren<TapSound>(true)) DestroyNow(sound);
+}
 
 Ref<Button> Clickable(Ref<Object> object, ClickAction onClick) {
   const Ref<Button> button = object->Add<Button>();
+  button->onClick.Listen(object->Add<TapSound>(), &TapSound::Play);
   if (onClick) button->onClick.Listen(std::move(onClick));
   return button;
 }

@@ -17,6 +17,9 @@ struct ButtonStyle {
   float radius = kFullyRound;
 };
 
+/// Buttons tap softly when clicked. This ends that for all under `root`, in a game that sounds its own.
+void SilenceTaps(Ref<Object> root);
+
 /// A disc, 126 wide by default, with a Material icon in its child "Icon".
 Ref<Button> RoundButton(Parent parent, std::string name, const Place& place, std::string_view icon,
                         ClickAction onClick = {}, const ButtonStyle& style = {});

@@ -1,0 +1,86 @@
+// A rainbow silicone pop-it with bubbles on both faces. It stands in x and y, and the camera looks up at it a little,
+// so that it seems to lie on a table.
+#include "toys/fidget/pop_it/bubble.h"
+#include "toys/fidget/pop_it/flip_pop_it.h"
+
+namespace dawdle::pop_it {
+namespace {
+
+const std::vector<Color> kRowColors = {kit::kCoral, kit::kOrange, kit::kYellow, kit::kMint,
+                                       kit::kSky,   kit::kViolet, kit::kPink};
+constexpr int kColumns = 5, kRows = 7;
+constexpr float kCell = 0.38f, kBubbleRadius = 0.175f;
+constexpr float kSheetThickness = 0.26f, kRimThickness = 0.4f, kRimWidth = 0.12f;
+constexpr int kVoices = 6;
+
+/// Rows count from the top.
+Vec2 CellCenter(int row, float column) { return Vec2(column - (kColumns - 1) / 2.f, (kRows - 1) / 2.f - row) * kCell; }
+
+/// Everything but the bubbles: a holed sheet, a rib between each two rows and a plump rim, dyed in bands.
+MeshPtr BodyMesh() {
+  const Vec2 field = Vec2(kColumns, kRows) * kCell + 0.08f;
+  auto border = [&](float margin) { return kit::outline::RoundedRect(field + 2 * margin, 0.2f + margin, 8); };
+  std::vector<kit::Outline> holes;
+  for (int i = 0; i < kRows * kColumns; ++i) holes.push_back(BubbleHole(kBubbleRadius, CellCenter(i / kColumns, i % kColumns)));
+
+  kit::Assembly body;
+  body.Add(kit::Extrude(border(0.02f), kSheetThickness, {.bevel = 0, .holes = holes}));
+  body.Add(kit::Extrude(border(kRimWidth), kRimThickness, {.bevel = kRimWidth * 0.48f, .holes = {border(0)}, .detail = 1.3f}));
+  for (int row = 1; row < kRows; ++row) {
+    body.Add(kit::RoundedBox({field.x + 0.04f, 0.03f, kSheetThickness + 0.05f}, 0.015f),
+             {.at = {0, CellCenter(row, 0).y + kCell / 2, 0}});
+  }
+  const Vec3 top = kUp * (kRows * kCell / 2);
+  return kit::Striped(body.Baked(), top, -top, kRowColors);
+}
+
+/// The bubbles of one face, which report to `manager`.
+std::vector<Ref<Object>> AddFace(Ref<Object> model, const char* name, float turn, Ref<Object> manager) {
+  const auto face = model->Create(name);
+  face->SetLocalEuler({0, turn, 0});
+  std::vector<Ref<Object>> bubbles;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const auto bubble = kit::Solid(face, fmt::format("{} {}-{}", name, row + 1, column + 1), BubbleMesh(kBubbleRadius),
+                                     kit::Silicone(kRowColors[row]), {CellCenter(row, column), -kSheetThickness / 2 - 0.001f});
+      bubble->tag = "Pop";
+      // The whole cell takes the touch; thin, so that a slanting ray cannot catch a neighbour's side.
+      bubble->Add<BoxCollider>(Vec3(kCell, kCell, 0.01f), Vec3(0, 0, -0.05f));
+      const auto press = bubble->Add<kr_BlendShapeManager>();
+      press->blendInComValue = 100;
+      press->blendInSpeed = 0.1f;
+      press->nextGameObj = manager;
+      bubbles.push_back(bubble);
+    }
+  }
+  return bubbles;
+}
+
+void Build(Scene& scene) {
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 2.75f, .pitch = -24, .ground = kit::Ground::Wall,
+                     .groundAt = kRimThickness / 2});
+
+  const auto rules = scene.Create("Rules");
+  const auto manager = rules->Add<kr_ModelManager>();
+  manager->Model = kit::Solid(scene, "PopIt", BodyMesh(), kit::Silicone());
+  manager->firstSide = AddFace(manager->Model, "Front", 0, rules);
+  manager->secondSide = AddFace(manager->Model, "Back", 180, rules);
+  manager->totalBubbleCount = kRows * kColumns;
+
+  const auto sounds = rules->Add<SoundManagerNew>();
+  for (const AudioClip& pop : kit::sound::Variants(kit::sound::Pop, kVoices)) {
+    sounds->AllSounds.push_back(kit::Source(rules, "Pop sound", pop)->object());
+  }
+  rules->Add<kr_MultiTouch>()->soundManagerNew = sounds;
+}
+
+const Registration kFlipPopIt({.scene = "FlipPopIt",
+                               .title = "Flip Pop-It",
+                               .categories = {Category::Fidget},
+                               .color = kit::kCoral,
+                               .build = Build,
+                               .showcase = true,
+                               .icon = {.script = "drag \"Front 3-1\" \"Front 3-4\" 0.3\ndrag \"Front 4-1\" \"Front 4-2\" 0.2"}});
+
+}  // namespace
+}  // namespace dawdle::pop_it

@@ -21,6 +21,9 @@ Ref<AudioSource> Source(Parent parent, std::string name, AudioClip clip = {}, So
 /// A loop that plays for as long as its object, called `name`, is active: music or ambience.
 Ref<AudioSource> Ambience(Parent parent, AudioClip loop, float volume = 1, std::string name = "Ambience");
 
+/// Plays the audio source on the scene's object of that name. Throws if there is none.
+inline void PlaySource(std::string_view name) { Scene::Find(name)->Get<AudioSource>()->Play(); }
+
 /// Plays a clip to its end with no source, even across a scene load. Silent while sound is off.
 inline void PlaySound(const AudioClip& clip, SoundOptions options = {}) { Audio::Play(clip, options); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/scene.h"
+#include "platform/ui/queries.h"
 
 namespace dawdle {
 
@@ -18,6 +19,8 @@ class UIHovar : public Component {
 bool InputBlocked();
 /// That, or `UIHovar::isPanelOpen`.
 bool InputBlockedOrPanelOpen();
+/// `InputBlocked`, or the pointer is on a screen control: the usual guard of a toy that reads the input itself.
+inline bool InputBlockedOrOverControl() { return InputBlocked() || Ui::PointerOverControl(); }
 
 /// Sets the time scale back to 1, unless a panel of the services holds the clock.
 void RunClock();

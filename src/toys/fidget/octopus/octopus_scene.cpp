@@ -1,4 +1,5 @@
 // A reversible plush octopus: a tap turns it inside out, from blue and sad to pink and happy, and back.
+#include "kit/sound/synth.h"
 #include "toys/fidget/octopus/octopus.h"
 #include "toys/fidget/octopus/octopus_model.h"
 
@@ -23,6 +24,19 @@ void AnimateTurn(Animation& turn, Ref<Object> toy, Ref<Object> from, Ref<Object>
   turn.BlendWeight(to, 0, {{kInsideOut, 100}, {kLanding - 0.1f, 0, Ease::OutBack}});
   turn.Position(toy, {{kTakeOff, {}}, {(kTakeOff + kLanding) / 2, kUp * 1.5f, Ease::OutQuad}, {kLanding, {}, Ease::InQuad}});
   turn.Scale(toy, {{kLanding, Vec3(1)}, {kLanding + 0.07f, {1.08f, 0.84f, 1.08f}, Ease::OutQuad}, {kSettled, Vec3(1), Ease::OutBack}});
+}
+
+/// Cloth rubs as the head goes in, pops through, and lands softly.
+AudioClip TurnSound() {
+  using namespace kit::synth;
+  return EffectClip("octopus turn", kSettled, [](Chance& dice) {
+    return Popped(260, 170, 0.1f)
+        .Gain(0.5f)
+        .Add(Rubbed(dice, {.seconds = kInsideOut, .hz = Glide(900, 2200, kInsideOut)}).Shape(Swell(kInsideOut)), 0.45f)
+        .Add(Popped(280, 720, 0.16f), 1, kInsideOut)
+        .Add(Whooshed(dice, kLanding - kInsideOut, 300, 1100), 0.25f, kInsideOut)
+        .Add(Popped(190, 80, 0.2f), 0.8f, kLanding);
+  });
 }
 
 /// Floats over the toy, and swells into view each time it is shown.

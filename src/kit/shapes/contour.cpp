@@ -10,6 +10,9 @@ namespace {
 
 using Index3 = glm::ivec3;
 
+/// In cells. Normals measured over less would show creases that the triangles are too coarse to follow.
+constexpr float kNormalSpan = 0.5f;
+
 /// A field's values at the corners of cubic cells. They are exact only near the surface.
 class Samples {
  public:
@@ -137,7 +140,7 @@ Mesh Contour(const Field::Function& distance, const Bounds& bounds, const Sculpt
     mesh.normals.resize(mesh.positions.size());
     ForEach(mesh.positions.size() - first, [&](size_t i) {
       Vec3 &position = mesh.positions[first + i], &normal = mesh.normals[first + i];
-      normal = Gradient(distance, position, cell * 0.2f);
+      normal = Gradient(distance, position, cell * kNormalSpan);
       position -= normal * Clamp(distance(position), -cell / 2, cell / 2);
     });
   };
@@ -149,7 +152,7 @@ Mesh Contour(const Field::Function& distance, const Bounds& bounds, const Sculpt
   auto wrongShading = [&](uint32_t a, uint32_t b) {
     const float length = Distance(mesh.positions[a], mesh.positions[b]);
     if (length < cell * 1.5f) return 0.f;
-    const Vec3 normal = Gradient(distance, (mesh.positions[a] + mesh.positions[b]) / 2, cell * 0.2f);
+    const Vec3 normal = Gradient(distance, (mesh.positions[a] + mesh.positions[b]) / 2, cell * kNormalSpan);
     return length * (Distance(normal, Direction(mesh.normals[a] + mesh.normals[b])) + 0.1f * length / size - 0.01f);
   };
   for (int roundsLeft = 3; roundsLeft > 0; --roundsLeft) {

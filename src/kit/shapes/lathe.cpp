@@ -42,10 +42,10 @@ MeshPtr BuildLathe(const Outline& profile, const LatheOptions& options) {
       const float u = static_cast<float>(column) / columns;
       const float angle = Radians(options.degrees) * (share == 1 && column == columns ? -0.5f : u - 0.5f);
       const Vec3 out(std::sin(angle), 0, -std::cos(angle)), onwards(-out.z, 0, out.x);
-      // Broad ridges and narrow grooves: the square of a raised cosine.
-      const float wave = (1 - std::cos(angle * options.flutes)) / 2;
-      const float slope = -depth * wave * std::sin(angle * options.flutes) * options.flutes;
-      detail::AddVertex(mesh, out * (point.x * (1 - depth * wave * wave)) + kUp * point.y,
+      // Round ridges that meet in narrow grooves, whose floor faces straight out.
+      const float phase = angle * options.flutes / 2, ridge = std::abs(std::cos(phase));
+      const float slope = ridge < 0.01f ? 0 : -depth * std::tan(phase) * ridge * options.flutes / 2;
+      detail::AddVertex(mesh, out * (point.x * (1 - depth * (1 - ridge))) + kUp * point.y,
                         glm::normalize((out - onwards * slope) * normal.x + kUp * normal.y), {u, along});
     }
   }

@@ -6,7 +6,11 @@ namespace {
 namespace sdf = kit::sdf;
 namespace outline = kit::outline;
 
-constexpr Color kBlush = Color::Hex(0xFF5E78), kRain = Color::Hex(0x4A9FE8);
+struct Cloth {
+  Color color, blush;
+};
+constexpr Cloth kHappyCloth{kit::kPink, Color::Hex(0xFB6C8C)}, kSadCloth{kit::kSky, Color::Hex(0x7F9CF0)};
+constexpr Color kRain = Color::Hex(0x4A9FE8), kTear = Color::Hex(0xDDF4FF);
 constexpr int kGlossy = 1;
 
 kit::Sculpt Body() {
@@ -22,20 +26,21 @@ MeshPtr DropMesh() {
 
 /// A line of stitching on the face, bent like an arc of a circle around `center`.
 MeshPtr Stitch(const kit::Sculpt& body, Vec2 center, float radius, float fromDegrees, float toDegrees) {
-  return kit::Tube(body.OnFront(outline::Moved(outline::Arc(radius, fromDegrees, toDegrees), center)), 0.034f, {.detail = 0.7f});
+  const kit::Path line = body.OnFront(outline::Moved(outline::Arc(radius, fromDegrees, toDegrees), center));
+  return kit::Placed(kit::Tube(line, 0.034f, {.detail = 0.7f}), {.color = kit::kInk});
 }
 
-void AddFace(kit::Assembly& plush, const kit::Sculpt& body, Mood mood) {
-  const kit::Spot eye = body.Front(0.5f, 1.36f);
-  plush.AddPair(kit::Ellipsoid({0.14f, 0.175f, 0.09f}, 0.7f), {.at = eye.point, .turn = eye.turn(), .color = kit::kInk, .material = kGlossy});
+MeshPtr Face(const kit::Sculpt& body, Mood mood) {
+  const kit::Spot eye = body.Front(0.5f, 1.36f), tear = body.Front(0.62f, 1.03f);
+  kit::Assembly face;
+  face.AddPair(kit::Ellipsoid({0.145f, 0.175f, 0.09f}, 0.7f), {.at = eye.point, .turn = eye.turn(), .color = kit::kInk, .material = kGlossy});
   if (mood == Mood::Happy) {
-    plush.Add(Stitch(body, {0, 1.2f}, 0.25f, 200, 340), {.color = kit::kInk});
-    return;
+    face.Add(Stitch(body, {0, 1.2f}, 0.25f, 200, 340));
+  } else {
+    face.Add(Stitch(body, {0, 0.82f}, 0.25f, 30, 150)).AddPair(Stitch(body, {0.68f, 2.02f}, 0.42f, 225, 270));
+    face.Add(DropMesh(), {.at = tear.point, .turn = tear.turn(), .color = kTear, .material = kGlossy});
   }
-  plush.Add(Stitch(body, {0, 0.82f}, 0.25f, 30, 150), {.color = kit::kInk});
-  plush.AddPair(Stitch(body, {0.68f, 2.02f}, 0.42f, 225, 270), {.color = kit::kInk});
-  const kit::Spot tear = body.Front(0.66f, 1.04f);
-  plush.Add(DropMesh(), {.at = tear.point, .turn = tear.turn(), .color = kWhite, .material = kGlossy});
+  return face.Build();
 }
 
 Vec3 HeadPushedIn(Vec3 p) {
@@ -48,16 +53,17 @@ Vec3 HeadPushedIn(Vec3 p) {
 
 MeshPtr PlushMesh(Mood mood) {
   return kit::Cached({"OctopusPlush", mood}, [mood] {
-    const bool happy = mood == Mood::Happy;
+    const Cloth outside = mood == Mood::Happy ? kHappyCloth : kSadCloth;
+    const Cloth inside = mood == Mood::Happy ? kSadCloth : kHappyCloth;
+    // The sculpt is left white, so that both sides share it.
     const kit::Sculpt body = Body();
-    // Both sides share one sculpt. Under the arms each shows the colour of the other.
-    MeshPtr cloth = kit::Placed(body.Build({.triangles = 7000, .floor = kFloor}), {.color = happy ? kit::kPink : kit::kSky});
-    cloth = kit::Painted(cloth, sdf::Beyond({0, -0.16f, 0}, kDown), happy ? kit::kSky : kit::kPink);
-    cloth = kit::Painted(cloth, sdf::Sphere(body.Front(0.78f, 1.06f).point, 0.17f).Mirrored(),
-                         happy ? kBlush : kit::kViolet, 0.14f);
-    kit::Assembly plush;
-    AddFace(plush.Add(cloth), body, mood);
-    return kit::WithBlendShape(plush.Build(), HeadPushedIn);
+    const MeshPtr dyed = kit::Placed(body.Build({.triangles = 7000, .floor = kFloor}), {.color = outside.color});
+    const kit::Field cheeks = sdf::Sphere(body.Front(0.76f, 1.08f).point, 0.17f).Mirrored();
+    const MeshPtr plush = kit::Assembly().Add(kit::Painted(dyed, cheeks, outside.blush, 0.16f)).Add(Face(body, mood)).Build();
+
+    // Pushed flat, it is half one colour and half the other: just what the other side looks like upside down.
+    auto halfTurned = [&](Vec3 p, Vec3) { return Lerp(inside.color, outside.color, SmoothStep(-0.1f, 0.2f, p.y)); };
+    return kit::WithBlendShape(plush, kit::Recolored(kit::Deformed(plush, HeadPushedIn), halfTurned));
   });
 }
 

@@ -41,9 +41,9 @@ AudioClip TurnSound() {
 
 /// Floats over the toy, and swells into view each time it is shown.
 Ref<Object> AddWeather(Scene& scene, const char* name, Mood mood) {
-  const auto weather = kit::Solid(scene, name, WeatherMesh(mood), kit::Silicone(), {0, 3.7f, 1.2f}, {24, 0, 0});
+  const auto weather = kit::Solid(scene, name, WeatherMesh(mood), kit::Silicone(), {0, 3.45f, 1.2f}, {24, 0, 0});
   weather->Get<MeshRenderer>()->castShadows = false;
-  Tween::Scale(weather, 1, 0.4f).From(Vec3(0)).Delay(kInsideOut).Ease(Ease::OutBack).Preset();
+  Tween::Scale(weather, 1, 0.4f).From(Vec3(0)).Delay(kLanding - 0.15f).Ease(Ease::OutBack).Preset();
   weather->Add<TweenController>(true);
   return weather;
 }
@@ -74,7 +74,7 @@ const Registration kOctopus({.scene = "Octopus",
                              .color = kit::kPink,
                              .build = Build,
                              .showcase = true,
-                             .icon = {.center = {0.5f, 0.58f}, .wait = 1.2f, .script = "tap \"Octopus\""}});
+                             .icon = {.center = {0.5f, 0.6f}, .wait = 1.2f, .script = R"(tap "Octopus")"}});
 
 }  // namespace
 }  // namespace dawdle::octopus

@@ -8,7 +8,7 @@ namespace dawdle::pop_it {
 /// `radius` includes its collar, which covers the edge of a `BubbleHole`.
 MeshPtr BubbleMesh(float radius);
 
-/// The hole that a sheet needs under that bubble. The hollow reaches `0.7 * radius` into it.
+/// The hole that a sheet needs under that bubble. The hollow reaches `0.65 * radius` into it.
 kit::Outline BubbleHole(float radius, Vec2 center);
 
 }  // namespace dawdle::pop_it

@@ -10,7 +10,7 @@ const std::vector<Color> kRowColors = {kit::kCoral, kit::kOrange, kit::kYellow, 
                                        kit::kSky,   kit::kViolet, kit::kPink};
 constexpr int kColumns = 5, kRows = 7;
 constexpr float kCell = 0.38f, kBubbleRadius = 0.175f;
-constexpr float kSheetThickness = 0.26f, kRimThickness = 0.4f, kRimWidth = 0.12f;
+constexpr float kSheetThickness = 0.235f, kRimThickness = 0.33f, kRimWidth = 0.13f;
 constexpr int kVoices = 6;
 
 /// Rows count from the top.
@@ -26,12 +26,18 @@ MeshPtr BodyMesh() {
   kit::Assembly body;
   body.Add(kit::Extrude(border(0.02f), kSheetThickness, {.bevel = 0, .holes = holes}));
   body.Add(kit::Extrude(border(kRimWidth), kRimThickness, {.bevel = kRimWidth * 0.48f, .holes = {border(0)}, .detail = 1.3f}));
+
+  // The ribs are too fine for baked shading, which would blacken them.
+  const MeshPtr rib = kit::Capsule(0.016f, field.x + 0.04f, 0.5f);
+  kit::Assembly whole;
+  whole.Add(body.Baked({.strength = 0.8f}));
   for (int row = 1; row < kRows; ++row) {
-    body.Add(kit::RoundedBox({field.x + 0.04f, 0.03f, kSheetThickness + 0.05f}, 0.015f),
-             {.at = {0, CellCenter(row, 0).y + kCell / 2, 0}});
+    for (const float z : {-kSheetThickness / 2, kSheetThickness / 2}) {
+      whole.Add(rib, {.at = {0, CellCenter(row, 0).y + kCell / 2, z}, .turn = {0, 0, 90}});
+    }
   }
   const Vec3 top = kUp * (kRows * kCell / 2);
-  return kit::Striped(body.Baked(), top, -top, kRowColors);
+  return kit::Striped(whole.Build(), top, -top, kRowColors);
 }
 
 /// The bubbles of one face, which report to `manager`.
@@ -57,8 +63,8 @@ std::vector<Ref<Object>> AddFace(Ref<Object> model, const char* name, float turn
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 2.75f, .pitch = -24, .ground = kit::Ground::Wall,
-                     .groundAt = kRimThickness / 2});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 2.7f, .pitch = -22, .ground = kit::Ground::Wall,
+                     .groundAt = kRimThickness / 2, .fieldOfView = 26});
 
   const auto rules = scene.Create("Rules");
   const auto manager = rules->Add<kr_ModelManager>();
@@ -80,7 +86,7 @@ const Registration kFlipPopIt({.scene = "FlipPopIt",
                                .color = kit::kCoral,
                                .build = Build,
                                .showcase = true,
-                               .icon = {.script = "drag \"Front 3-1\" \"Front 3-4\" 0.3\ndrag \"Front 4-1\" \"Front 4-2\" 0.2"}});
+                               .icon = {.center = {0.5f, 0.51f}, .size = 1.2f, .script = R"(drag "Front 3-1" "Front 3-3" 0.3)"}});
 
 }  // namespace
 }  // namespace dawdle::pop_it

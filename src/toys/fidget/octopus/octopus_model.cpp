@@ -21,7 +21,8 @@ kit::Sculpt Body() {
 }
 
 MeshPtr DropMesh() {
-  return kit::Lathe({{0, -0.1f}, {0.06f, -0.08f}, {0.085f, -0.02f}, {0.05f, 0.07f}, {0, 0.15f}}, {.smooth = true, .detail = 0.45f});
+  return kit::Lathe({{0, -0.1f}, {0.06f, -0.08f}, {0.085f, -0.02f}, {0.05f, 0.07f}, {0, 0.15f}},
+                    {.smooth = true, .detail = 0.45f});
 }
 
 /// A line of stitching on the face, bent like an arc of a circle around `center`.
@@ -33,7 +34,8 @@ MeshPtr Stitch(const kit::Sculpt& body, Vec2 center, float radius, float fromDeg
 MeshPtr Face(const kit::Sculpt& body, Mood mood) {
   const kit::Spot eye = body.Front(0.5f, 1.36f), tear = body.Front(0.62f, 1.03f);
   kit::Assembly face;
-  face.AddPair(kit::Ellipsoid({0.145f, 0.175f, 0.09f}, 0.7f), {.at = eye.point, .turn = eye.turn(), .color = kit::kInk, .material = kGlossy});
+  face.AddPair(kit::Ellipsoid({0.145f, 0.175f, 0.09f}, 0.7f),
+               {.at = eye.point, .turn = eye.turn(), .color = kit::kInk, .material = kGlossy});
   if (mood == Mood::Happy) {
     face.Add(Stitch(body, {0, 1.2f}, 0.25f, 200, 340));
   } else {
@@ -59,7 +61,8 @@ MeshPtr PlushMesh(Mood mood) {
     const kit::Sculpt body = Body();
     const MeshPtr dyed = kit::Placed(body.Build({.triangles = 7000, .floor = kFloor}), {.color = outside.color});
     const kit::Field cheeks = sdf::Sphere(body.Front(0.76f, 1.08f).point, 0.17f).Mirrored();
-    const MeshPtr plush = kit::Assembly().Add(kit::Painted(dyed, cheeks, outside.blush, 0.16f)).Add(Face(body, mood)).Build();
+    const MeshPtr plush =
+        kit::Assembly().Add(kit::Painted(dyed, cheeks, outside.blush, 0.16f)).Add(Face(body, mood)).Build();
 
     // Pushed flat, it is half one colour and half the other: just what the other side looks like upside down.
     auto halfTurned = [&](Vec3 p, Vec3) { return Lerp(inside.color, outside.color, SmoothStep(-0.1f, 0.2f, p.y)); };
@@ -71,7 +74,8 @@ MeshPtr WeatherMesh(Mood mood) {
   kit::Assembly weather;
   if (mood == Mood::Happy) {
     weather.Add(kit::Ellipsoid({0.42f, 0.42f, 0.3f}), {.color = kit::kYellow});
-    return weather.AddAround(10, kit::Capsule(0.06f, 0.26f, 0.7f), {.at = kUp * 0.66f, .color = kit::kOrange}, kForward).Build();
+    return weather.AddAround(10, kit::Capsule(0.06f, 0.26f, 0.7f), {.at = kUp * 0.66f, .color = kit::kOrange}, kForward)
+        .Build();
   }
   kit::Sculpt cloud;
   cloud.Add(sdf::Capsule({-0.52f, 0.1f, 0}, {0.52f, 0.1f, 0}, 0.26f))

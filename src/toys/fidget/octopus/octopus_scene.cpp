@@ -17,13 +17,18 @@ Ref<Object> AddSide(Ref<Object> toy, const char* name, Mood mood) {
 
 /// The toy leaps and rolls over. On the way one head sinks between the arms and the other grows out beneath them.
 void AnimateTurn(Animation& turn, Ref<Object> toy, Ref<Object> from, Ref<Object> to) {
-  auto roll = [](float start) { return Curve<Vec3>{{kTakeOff, {0, 0, start}}, {kLanding - 0.06f, {0, 0, start + 180}, Ease::InOutSine}}; };
+  auto roll = [](float start) {
+    return Curve<Vec3>{{kTakeOff, {0, 0, start}}, {kLanding - 0.06f, {0, 0, start + 180}, Ease::InOutSine}};
+  };
   turn.Shown(from, 0, kInsideOut).Rotation(from, roll(0));
   turn.Shown(to, kInsideOut).Rotation(to, roll(-180));
   turn.BlendWeight(from, 0, {{0, 0}, {kInsideOut, 100, Ease::InOutSine}});
   turn.BlendWeight(to, 0, {{kInsideOut, 100}, {kLanding - 0.1f, 0, Ease::OutBack}});
-  turn.Position(toy, {{kTakeOff, {}}, {(kTakeOff + kLanding) / 2, kUp * 1.5f, Ease::OutQuad}, {kLanding, {}, Ease::InQuad}});
-  turn.Scale(toy, {{kLanding, Vec3(1)}, {kLanding + 0.07f, {1.08f, 0.84f, 1.08f}, Ease::OutQuad}, {kSettled, Vec3(1), Ease::OutBack}});
+  turn.Position(toy,
+                {{kTakeOff, {}}, {(kTakeOff + kLanding) / 2, kUp * 1.5f, Ease::OutQuad}, {kLanding, {}, Ease::InQuad}});
+  turn.Scale(toy, {{kLanding, Vec3(1)},
+                   {kLanding + 0.07f, {1.08f, 0.84f, 1.08f}, Ease::OutQuad},
+                   {kSettled, Vec3(1), Ease::OutBack}});
 }
 
 /// Cloth rubs as the head goes in, pops through, and lands softly.
@@ -49,7 +54,9 @@ Ref<Object> AddWeather(Scene& scene, const char* name, Mood mood) {
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac, .width = 4.6f, .target = {0, 1.5f, 0}, .pitch = 24, .groundAt = kFloor});
+  kit::Stage(
+      scene,
+      {.backdrop = kit::Backdrop::Lilac, .width = 4.6f, .target = {0, 1.5f, 0}, .pitch = 24, .groundAt = kFloor});
 
   const auto toy = scene.Create("Octopus");
   toy->tag = "octupus";

@@ -21,11 +21,13 @@ MeshPtr BodyMesh() {
   const Vec2 field = Vec2(kColumns, kRows) * kCell + 0.08f;
   auto border = [&](float margin) { return kit::outline::RoundedRect(field + 2 * margin, 0.2f + margin, 8); };
   std::vector<kit::Outline> holes;
-  for (int i = 0; i < kRows * kColumns; ++i) holes.push_back(BubbleHole(kBubbleRadius, CellCenter(i / kColumns, i % kColumns)));
+  for (int i = 0; i < kRows * kColumns; ++i)
+    holes.push_back(BubbleHole(kBubbleRadius, CellCenter(i / kColumns, i % kColumns)));
 
   kit::Assembly body;
   body.Add(kit::Extrude(border(0.02f), kSheetThickness, {.bevel = 0, .holes = holes}));
-  body.Add(kit::Extrude(border(kRimWidth), kRimThickness, {.bevel = kRimWidth * 0.48f, .holes = {border(0)}, .detail = 1.3f}));
+  body.Add(kit::Extrude(border(kRimWidth), kRimThickness,
+                        {.bevel = kRimWidth * 0.48f, .holes = {border(0)}, .detail = 1.3f}));
 
   // The ribs are too fine for baked shading, which would blacken them.
   const MeshPtr rib = kit::Capsule(0.016f, field.x + 0.04f, 0.5f);
@@ -47,8 +49,9 @@ std::vector<Ref<Object>> AddFace(Ref<Object> model, const char* name, float turn
   std::vector<Ref<Object>> bubbles;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      const auto bubble = kit::Solid(face, fmt::format("{} {}-{}", name, row + 1, column + 1), BubbleMesh(kBubbleRadius),
-                                     kit::Silicone(kRowColors[row]), {CellCenter(row, column), -kSheetThickness / 2 - 0.001f});
+      const auto bubble =
+          kit::Solid(face, fmt::format("{} {}-{}", name, row + 1, column + 1), BubbleMesh(kBubbleRadius),
+                     kit::Silicone(kRowColors[row]), {CellCenter(row, column), -kSheetThickness / 2 - 0.001f});
       bubble->tag = "Pop";
       // The whole cell takes the touch; thin, so that a slanting ray cannot catch a neighbour's side.
       bubble->Add<BoxCollider>(Vec3(kCell, kCell, 0.01f), Vec3(0, 0, -0.05f));
@@ -63,8 +66,12 @@ std::vector<Ref<Object>> AddFace(Ref<Object> model, const char* name, float turn
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 2.7f, .pitch = -22, .ground = kit::Ground::Wall,
-                     .groundAt = kRimThickness / 2, .fieldOfView = 26});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach,
+                     .width = 2.7f,
+                     .pitch = -22,
+                     .ground = kit::Ground::Wall,
+                     .groundAt = kRimThickness / 2,
+                     .fieldOfView = 26});
 
   const auto rules = scene.Create("Rules");
   const auto manager = rules->Add<kr_ModelManager>();
@@ -80,13 +87,14 @@ void Build(Scene& scene) {
   rules->Add<kr_MultiTouch>()->soundManagerNew = sounds;
 }
 
-const Registration kFlipPopIt({.scene = "FlipPopIt",
-                               .title = "Flip Pop-It",
-                               .categories = {Category::Fidget},
-                               .color = kit::kCoral,
-                               .build = Build,
-                               .showcase = true,
-                               .icon = {.center = {0.5f, 0.51f}, .size = 1.2f, .script = R"(drag "Front 3-1" "Front 3-3" 0.3)"}});
+const Registration kFlipPopIt(
+    {.scene = "FlipPopIt",
+     .title = "Flip Pop-It",
+     .categories = {Category::Fidget},
+     .color = kit::kCoral,
+     .build = Build,
+     .showcase = true,
+     .icon = {.center = {0.5f, 0.51f}, .size = 1.2f, .script = R"(drag "Front 3-1" "Front 3-3" 0.3)"}});
 
 }  // namespace
 }  // namespace dawdle::pop_it

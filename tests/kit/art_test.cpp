@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/palette.h"
+#include "platform/ui/text.h"
 
 namespace dawdle::kit {
 namespace {
@@ -29,7 +29,7 @@ TEST(ArtTest, ColoursCanBeSwappedAndElementsDrawnAlone) {
 }
 
 TEST(ArtTest, SoftEdgesKeepTheirColour) {
-  for (const Sprite& white : {art::SoftDot(), art::Sparkle(), art::Star(), IconSprite("\uE87D")}) {
+  for (const Sprite& white : {art::SoftDot(), art::Sparkle(), art::Star()}) {
     int soft = 0;
     for (const Pixel pixel : white.texture->pixels()) {
       soft += pixel.a > 0 && pixel.a < 255;
@@ -39,7 +39,9 @@ TEST(ArtTest, SoftEdgesKeepTheirColour) {
   }
 }
 
-TEST(ArtTest, EmojiAreInColour) {
+TEST(ArtTest, IconsAndEmojiAreTheOnesAskedFor) {
+  EXPECT_EQ(IconSprite(Icon("favorite")).texture->GetPixel(64, 64).a, 255);
+  EXPECT_EQ(IconSprite(Icon("favorite_border")).texture->GetPixel(64, 64).a, 0);
   const Color apple = Emoji("🍎").texture->GetPixel(68, 55);
   EXPECT_GT(apple.r, apple.b + 0.4f);
 }

@@ -136,7 +136,7 @@ Sprite Emoji(const std::string& emoji) {
 
 Sprite IconSprite(const std::string& icon, int pixels) {
   return Drawn("icon " + icon, {pixels, pixels}, [&](Sketch& sketch) {
-    sketch.Text(icon, sketch.center(), pixels * 0.95f, Typeface::Icons).Fill(kWhite);
+    sketch.Text(icon, sketch.center(), pixels * 0.95f).Fill(kWhite);
   });
 }
 

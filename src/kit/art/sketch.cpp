@@ -83,14 +83,9 @@ Sketch& Sketch::Arc(Vec2 center, float radius, float fromDegrees, float toDegree
   return *this;
 }
 
-Sketch& Sketch::Text(const std::string& text, Vec2 center, float size, Typeface typeface) {
+Sketch& Sketch::Text(const std::string& text, Vec2 center, float size) {
   BeginShape();
-  _bitmap.SetTypeface(typeface);
-  cairo_set_font_size(cairo(), size);
-  cairo_text_extents_t ink;
-  cairo_text_extents(cairo(), text.c_str(), &ink);
-  cairo_move_to(cairo(), center.x - ink.x_bearing - ink.width / 2, center.y - ink.y_bearing - ink.height / 2);
-  cairo_text_path(cairo(), text.c_str());
+  _bitmap.AddText(text, center, size);
   return *this;
 }
 

@@ -42,8 +42,8 @@ class Sketch {
   /// An open curve that bends toward `control`, to stroke.
   Sketch& Bow(Vec2 from, Vec2 control, Vec2 to);
   Sketch& Arc(Vec2 center, float radius, float fromDegrees, float toDegrees);
-  /// The shape of one line of text, centred on what it covers. For `Typeface::Icons` pass `Icon("name")`.
-  Sketch& Text(const std::string& text, Vec2 center, float size, Typeface typeface = Typeface::Bold);
+  /// The shape of one line of text in Quicksand, or of one `Icon("name")`, centred on what it covers.
+  Sketch& Text(const std::string& text, Vec2 center, float size);
 
   Sketch& Fill(const Shading& shading);
   /// With round ends and corners.

@@ -112,7 +112,7 @@ ParticleSettings Splash(const Style& style) {
 ParticleSettings Stars(const Style& style) {
   return Styled({.spread = {0, 180},
                  .lifetime = {0.55f, 0.85f},
-                 .speed = {2.5f, 5},
+                 .speed = {4, 6.5f},
                  .size = {0.18f, 0.34f},
                  .rotation = {0, 360},
                  .spin = {-200, 200},

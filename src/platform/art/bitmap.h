@@ -11,8 +11,6 @@ using cairo_surface_t = struct _cairo_surface;
 
 namespace dawdle {
 
-enum class Typeface { Bold, Medium, Icons };
-
 /// A clear cairo picture: origin top left, y down. Each may be used on a thread of its own.
 class Bitmap {
  public:
@@ -25,7 +23,8 @@ class Bitmap {
   cairo_t* cairo() const { return _cairo; }
   TexturePtr ToTexture() const;
 
-  void SetTypeface(Typeface typeface);
+  /// Adds the outline of a line of text, or of one `Icon`, to the path, centred on what it covers.
+  void AddText(const std::string& text, Vec2 center, float size);
   /// Paints one colour emoji, `size` wide. Throws if the font lacks it.
   void PaintEmoji(std::string_view emoji, Vec2 center, float size);
   /// Paints a blurred copy of the current path, and keeps the path.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/art/bitmap.h"
+#include "platform/ui/font.h"
 
 namespace dawdle {
 namespace {
@@ -24,20 +25,36 @@ FT_Face OpenFace(const std::string& file) {
   return face;
 }
 
+cairo_font_face_t* CairoFace(bool icons) {
+  auto open = [](const char* file) { return cairo_ft_font_face_create_for_ft_face(OpenFace(file), FT_LOAD_NO_HINTING); };
+  static cairo_font_face_t* const text = open("quicksand/Quicksand-Bold.ttf");
+  static cairo_font_face_t* const symbols = open("material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+  return icons ? symbols : text;
+}
+
 }  // namespace
 
-void Bitmap::SetTypeface(Typeface typeface) {
-  constexpr const char* kFiles[] = {"quicksand/Quicksand-Bold.ttf", "quicksand/Quicksand-Medium.ttf",
-                                    "material-design-icons-iconfont/MaterialIcons-Regular.ttf"};
-  static cairo_font_face_t* faces[std::size(kFiles)] = {};
+void Bitmap::AddText(const std::string& text, Vec2 center, float size) {
+  if (text.empty()) return;
+  if (!g_utf8_validate(text.data(), text.size(), nullptr)) throw std::invalid_argument("the text is not UTF-8");
+  const char32_t first = g_utf8_get_char(text.c_str());
+  const bool isIcon = font::IsIcon(first);
+
   const std::scoped_lock lock(freeTypeMutex);
-  const int index = static_cast<int>(typeface);
-  if (!faces[index]) faces[index] = cairo_ft_font_face_create_for_ft_face(OpenFace(kFiles[index]), FT_LOAD_NO_HINTING);
-  cairo_set_font_face(_cairo, faces[index]);
+  cairo_set_font_face(_cairo, CairoFace(isIcon));
+  cairo_set_font_size(_cairo, size);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_set_font_options(_cairo, options);
   cairo_font_options_destroy(options);
+
+  cairo_glyph_t icon{.index = first - font::kFirstIcon};
+  cairo_text_extents_t ink;
+  isIcon ? cairo_glyph_extents(_cairo, &icon, 1, &ink) : cairo_text_extents(_cairo, text.c_str(), &ink);
+  icon.x = center.x - ink.x_bearing - ink.width / 2;
+  icon.y = center.y - ink.y_bearing - ink.height / 2;
+  cairo_move_to(_cairo, icon.x, icon.y);
+  isIcon ? cairo_glyph_path(_cairo, &icon, 1) : cairo_text_path(_cairo, text.c_str());
 }
 
 void Bitmap::PaintEmoji(std::string_view emoji, Vec2 center, float size) {

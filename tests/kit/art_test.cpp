@@ -40,7 +40,7 @@ TEST(ArtTest, SoftEdgesKeepTheirColour) {
 }
 
 TEST(ArtTest, IconsAndEmojiAreTheOnesAskedFor) {
-  EXPECT_EQ(IconSprite(Icon("favorite")).texture->GetPixel(64, 64).a, 255);
+  EXPECT_EQ(IconSprite(Icon("favorite")).texture->GetPixel(64, 64).a, 1);
   EXPECT_EQ(IconSprite(Icon("favorite_border")).texture->GetPixel(64, 64).a, 0);
   const Color apple = Emoji("🍎").texture->GetPixel(68, 55);
   EXPECT_GT(apple.r, apple.b + 0.4f);

@@ -112,6 +112,19 @@ TEST_F(TweenTest, JumpsAndPathsPassThroughTheirPoints) {
   EXPECT_EQ(thing->position(), Vec3(4, 1, 2));
 }
 
+TEST_F(TweenTest, FindsWhatAnObjectShowsAndFadesItWithoutTouchingItsColour) {
+  EXPECT_THROW(Tween::Fade(thing, 0, 1), std::logic_error);
+  const auto sprite = thing->Add<SpriteRenderer>();
+  const auto mesh = scene().Create("Mesh")->Add<MeshRenderer>();
+  Tween::Fade(thing, 0.5f, 0.2f);
+  Tween::Color(mesh->object(), kClear, 0.2f).Ease(Ease::OutBack);
+  Frames(8);
+  EXPECT_EQ(mesh->material.color, kClear);  // The overshoot is clamped.
+  sprite->color = kBlack;
+  Frames(4);
+  EXPECT_EQ(sprite->color, kBlack.WithAlpha(0.5f));
+}
+
 TEST_F(TweenTest, FromShowsAtOnceAndOnlyUnscaledTweensRunAtTimeScaleZero) {
   Time::SetScale(0);
   Tween::X(thing, 0, 0.1f).From(5).Delay(1);

@@ -4,19 +4,20 @@
 namespace dawdle::bubble_wrap {
 namespace {
 
-constexpr std::array kLooks{"round", "heart", "honey"};
+constexpr std::array kLooks{"heart", "round", "honey"};
 
-// A honeycomb of rows with six and five bubbles in turn.
-constexpr int kRows = 12, kColumns = 6;
-constexpr Vec2 kSpacing{1.38f, 1.2f};
-static_assert(kRows * kColumns - kRows / 2 == kBubbleCount);
+constexpr int kRows = 11, kColumns = 6;
+static_assert(kRows * kColumns == kBubbleCount);
+constexpr Vec2 kSpacing{1.35f, 1.17f};
+constexpr float kPictureWidth = 1.52f;  ///< Of a bubble with its shadow.
+constexpr Vec3 kSheetCenter{0, 0.66f, 0};  ///< Between the overlay's top row and its "Next" button.
 
 enum Order { kShadow, kFilm, kBubbles };
 
 /// One sprite for each of `kLooks`.
 std::vector<Sprite> BubbleArt(const char* suffix) {
   return kit::Pictures(kLooks.size(),
-                       [=](int look) { return kit::Svg(fmt::format("bubble_wrap/{}{}.svg", kLooks[look], suffix)); });
+                       [=](int look) { return kit::Svg(fmt::format("bubble_wrap/{}{}.svg", kLooks[look], suffix)).WithWidth(kPictureWidth); });
 }
 
 Ref<SpriteRenderer> Bubble(Parent sheet, int number, Vec2 position) {
@@ -30,7 +31,7 @@ Ref<SpriteRenderer> Bubble(Parent sheet, int number, Vec2 position) {
 }
 
 Ref<BubbleWrapChanges> Sheet(Scene& scene) {
-  const Ref<Object> sheet = scene.Create("Sheet");
+  const Ref<Object> sheet = scene.Create("Sheet", kSheetCenter);
   // A blur is slow to draw and needs few pixels.
   kit::Cutout(sheet, "Shadow", kit::Svg("bubble_wrap/sheet.svg", {.pixels = 100, .element = "shadow"}), {}, kShadow);
   kit::Cutout(sheet, "Film", kit::Svg("bubble_wrap/sheet.svg", {.element = "film"}), {}, kFilm);
@@ -38,13 +39,11 @@ Ref<BubbleWrapChanges> Sheet(Scene& scene) {
   const auto looks = sheet->Add<BubbleWrapChanges>();
   looks->wraps = BubbleArt("");
   looks->unWraps = BubbleArt("_popped");
-  int number = 0;
-  for (int row = 0; row < kRows; ++row) {
-    const int columns = kColumns - row % 2;
-    for (int column = 0; column < columns; ++column) {
-      const Vec2 cell(column - (columns - 1) / 2.f, (kRows - 1) / 2.f - row);
-      looks->bubbleSprite.push_back(Bubble(sheet, ++number, cell * kSpacing));
-    }
+  for (int i = 0; i < kBubbleCount; ++i) {
+    const int row = i / kColumns, column = i % kColumns;
+    const float stagger = row % 2 ? 0.25f : -0.25f;
+    const Vec2 cell(column - (kColumns - 1) / 2.f + stagger, (kRows - 1) / 2.f - row);
+    looks->bubbleSprite.push_back(Bubble(sheet, i + 1, cell * kSpacing));
   }
   return looks;
 }
@@ -59,9 +58,9 @@ void Build(Scene& scene) {
   const auto wrap = player->Add<BubleWrap>();
   wrap->bubbleActivity = sheet->object();
   wrap->bubbleWrapSounds = kit::sound::Variants(kit::sound::BubbleSnap, 6);
-  wrap->puff = kit::effects::Emitter(scene, "Puff", kit::effects::Ripple({.scale = 1.7f}));
+  wrap->puff = kit::effects::Emitter(scene, "Puff", kit::effects::Ripple({.color = kit::kViolet, .scale = 1.7f}));
   wrap->bubbleWrapText = kit::Label(hud, "Caption", Place::Top({0, -117}), "Pop them all", {.size = 52})->object();
-  const kit::HintOptions stroke{.path = {{414, 0}}, .target = Scene::Find("Bubble 35"), .untilTouch = false};
+  const kit::HintOptions stroke{.path = {{300 * kSpacing.x, 0}}, .target = Scene::Find("Bubble 32"), .untilTouch = false};
   wrap->bubblePopHandIcon = kit::HintHand(hud, "Hand", Place::Center(), stroke)->object();
   sheet->bubbleWrapScript = wrap;
 }
@@ -73,7 +72,7 @@ const Registration kBubbleWrap({
     .color = kit::kSky,
     .build = Build,
     .showcase = true,
-    .icon = {.center = {0.5f, 0.53f}, .size = 0.4f, .script = "tap \"Bubble 37\"\ntap \"Bubble 42\""},
+    .icon = {.center = {0.47f, 0.466f}, .size = 0.39f, .script = R"(tap "Bubble 40")"},
 });
 
 }  // namespace

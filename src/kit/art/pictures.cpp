@@ -135,9 +135,8 @@ Sprite Emoji(const std::string& emoji) {
 }
 
 Sprite IconSprite(const std::string& icon, int pixels) {
-  return Drawn("icon " + icon, {pixels, pixels}, [&](Sketch& sketch) {
-    sketch.Text(icon, sketch.center(), pixels * 0.95f).Fill(kWhite);
-  });
+  return Drawn("icon " + icon, {pixels, pixels},
+               [&](Sketch& sketch) { sketch.Text(icon, sketch.center(), pixels * 0.95f).Fill(kWhite); });
 }
 
 std::vector<Sprite> Pictures(int count, const std::function<Sprite(int)>& make) {

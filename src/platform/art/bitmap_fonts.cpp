@@ -26,7 +26,9 @@ FT_Face OpenFace(const std::string& file) {
 }
 
 cairo_font_face_t* CairoFace(bool icons) {
-  auto open = [](const char* file) { return cairo_ft_font_face_create_for_ft_face(OpenFace(file), FT_LOAD_NO_HINTING); };
+  auto open = [](const char* file) {
+    return cairo_ft_font_face_create_for_ft_face(OpenFace(file), FT_LOAD_NO_HINTING);
+  };
   static cairo_font_face_t* const text = open("quicksand/Quicksand-Bold.ttf");
   static cairo_font_face_t* const symbols = open("material-design-icons-iconfont/MaterialIcons-Regular.ttf");
   return icons ? symbols : text;

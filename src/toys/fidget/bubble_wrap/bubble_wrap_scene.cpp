@@ -9,15 +9,16 @@ constexpr std::array kLooks{"heart", "round", "honey"};
 constexpr int kRows = 11, kColumns = 6;
 static_assert(kRows * kColumns == kBubbleCount);
 constexpr Vec2 kSpacing{1.35f, 1.17f};
-constexpr float kPictureWidth = 1.52f;  ///< Of a bubble with its shadow.
+constexpr float kPictureWidth = 1.52f;     ///< Of a bubble with its shadow.
 constexpr Vec3 kSheetCenter{0, 0.66f, 0};  ///< Between the overlay's top row and its "Next" button.
 
 enum Order { kShadow, kFilm, kBubbles };
 
 /// One sprite for each of `kLooks`.
 std::vector<Sprite> BubbleArt(const char* suffix) {
-  return kit::Pictures(kLooks.size(),
-                       [=](int look) { return kit::Svg(fmt::format("bubble_wrap/{}{}.svg", kLooks[look], suffix)).WithWidth(kPictureWidth); });
+  return kit::Pictures(kLooks.size(), [=](int look) {
+    return kit::Svg(fmt::format("bubble_wrap/{}{}.svg", kLooks[look], suffix)).WithWidth(kPictureWidth);
+  });
 }
 
 Ref<SpriteRenderer> Bubble(Parent sheet, int number, Vec2 position) {
@@ -60,7 +61,8 @@ void Build(Scene& scene) {
   wrap->bubbleWrapSounds = kit::sound::Variants(kit::sound::BubbleSnap, 6);
   wrap->puff = kit::effects::Emitter(scene, "Puff", kit::effects::Ripple({.color = kit::kViolet, .scale = 1.7f}));
   wrap->bubbleWrapText = kit::Label(hud, "Caption", Place::Top({0, -117}), "Pop them all", {.size = 52})->object();
-  const kit::HintOptions stroke{.path = {{300 * kSpacing.x, 0}}, .target = Scene::Find("Bubble 32"), .untilTouch = false};
+  const kit::HintOptions stroke{
+      .path = {{300 * kSpacing.x, 0}}, .target = Scene::Find("Bubble 32"), .untilTouch = false};
   wrap->bubblePopHandIcon = kit::HintHand(hud, "Hand", Place::Center(), stroke)->object();
   sheet->bubbleWrapScript = wrap;
 }

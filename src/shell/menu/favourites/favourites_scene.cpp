@@ -1,6 +1,7 @@
 #include "kit/sound/sound.h"
 #include "platform/engine.h"
 #include "services/settings.h"
+#include "shell/daily/daily_rewards.h"
 #include "shell/loading/loading_panels.h"
 #include "shell/menu/favourites/privacy.h"
 #include "shell/menu/favourites/scroll_aids.h"
@@ -164,6 +165,7 @@ void Build(Scene& scene) {
   script->onListsLoaded.Listen(column, &Layout::Arrange);
   AddSections(browser, list, script);
   AddScrollAids(browser, list, script);
+  AddDailyRewards(scene);
 }
 
 const bool kRegistered = (Scenes::Register(kFavouritesScene, Build), true);

@@ -7,6 +7,7 @@
 #include "shell/overlay/ui_button_script.h"
 #include "shell/registry.h"
 #include "shell/settings/settings_panel.h"
+#include "shell/tap_sounds.h"
 #include "shell/top_bar.h"
 #include "shell/unlock/reward_ad_controller.h"
 
@@ -69,6 +70,7 @@ void AddOverlay(Scene& scene, const OverlayOptions& options) {
   const Ref<Button> catalogue = kit::RoundButton(canvas, "Catalogue", TopBarLeft(1), "apps");
   kit::RoundButton(canvas, "Replay", TopBarRight(1), "replay")->onClick.Listen(script, &UIButtonScript::ReplayButton);
   AddSettingsPanel(canvas, TopBarRight(0));
+  AddTapSounds(canvas);
 
   const Ref<Object> covers = kit::Hud(scene, "Overlay Covers", kLoadingOrder);
   script->Loading = LoadingPanel(covers, "Activity Loading", 3)->object();

@@ -82,6 +82,7 @@ Sequence UIButtonScript::LoadNextScene() {
 }
 
 void UIButtonScript::HomeButton() {
+  Physics::SetGravity({0, -9.81f, 0});
   Store::SetInt("NailHit", 0);
   FbLogs::CheckActivity(Scene::Active().name() + "Home");
   Scenes::Load(kFavouritesScene);
@@ -117,6 +118,10 @@ void UIButtonScript::Rotate1() {
 
   const bool secondSideUp = GameManager::Instance->check = !GameManager::Instance->check;
   Tween::LocalRotate(Object, {-90.256f, 0, secondSideUp ? 180 : 0}, 0.4f);
+  for (const auto bubble : Object->child(secondSideUp ? 0 : 1)->children()) bubble->Get<Collider>()->SetEnabled(false);
+  for (const auto bubble : Object->child(secondSideUp ? 1 : 0)->children()) {
+    if (bubble->Get<MeshRenderer>()->blendWeight(0) == 0) bubble->Get<Collider>()->SetEnabled(true);
+  }
 }
 
 }  // namespace dawdle

@@ -24,6 +24,41 @@ void AppendMix(uint32_t a, uint32_t b, float t, Lists&... lists) {
   (append(lists), ...);
 }
 
+/// Returns the new vertex.
+uint32_t AddBetween(Mesh& mesh, uint32_t a, uint32_t b, float t) {
+  AppendMix(a, b, t, mesh.positions, mesh.normals, mesh.uvs, mesh.colors, mesh.occlusion);
+  if (!mesh.normals.empty()) mesh.normals.back() = Direction(mesh.normals.back());
+  for (BlendShape& shape : mesh.blendShapes) AppendMix(a, b, t, shape.positions, shape.normals, shape.colors, shape.occlusion);
+  return mesh.positions.size() - 1;
+}
+
+/// Puts in place of each triangle what `divide(firstIndex, out)` appends, with the same material.
+template <class Divide>
+void ReplaceTriangles(Mesh& mesh, Divide divide) {
+  std::vector<uint32_t> indices, starts;
+  indices.reserve(mesh.indices.size());
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    while (starts.size() < mesh.submeshStarts.size() && mesh.submeshStarts[starts.size()] <= i) {
+      starts.push_back(indices.size());
+    }
+    divide(i, indices);
+  }
+  starts.resize(mesh.submeshStarts.size(), indices.size());
+  mesh.indices = std::move(indices);
+  mesh.submeshStarts = std::move(starts);
+}
+
+/// Fills a triangle's perimeter like a zip, from its lowest value to its highest, which joins equal values.
+void Zip(std::vector<uint32_t>& perimeter, const std::vector<float>& values, std::vector<uint32_t>& out) {
+  std::ranges::rotate(perimeter, std::ranges::min_element(perimeter, {}, [&](uint32_t i) { return values[i]; }));
+  size_t ahead = 1, behind = perimeter.size() - 1;
+  out.insert(out.end(), {perimeter[behind], perimeter[0], perimeter[ahead]});
+  while (behind - ahead > 1) {
+    out.insert(out.end(), {perimeter[behind], perimeter[ahead]});
+    out.push_back(values[perimeter[ahead + 1]] < values[perimeter[behind - 1]] ? perimeter[++ahead] : perimeter[--behind]);
+  }
+}
+
 /// `middle[i]` is the new vertex between `corner[i]` and the next corner, if any.
 void DivideTriangle(const Mesh& mesh, std::array<uint32_t, 3> corner, std::array<uint32_t, 3> middle,
                     std::vector<uint32_t>& out) {
@@ -46,18 +81,6 @@ void DivideTriangle(const Mesh& mesh, std::array<uint32_t, 3> corner, std::array
   } else {
     out.insert(out.end(), {ab, b, bc, a, ab, c, ab, bc, c});
   }
-}
-
-/// Splits every edge along which `values` crosses `level`, at the crossing.
-void CutAlong(Mesh& mesh, std::vector<float>& values, float level) {
-  const Edges edges(mesh);
-  std::vector<float> cuts;
-  for (const auto& [a, b] : edges.ends) {
-    const float from = values[a] - level, to = values[b] - level;
-    cuts.push_back(from * to < 0 ? from / (from - to) : kUncut);
-  }
-  SplitEdges(mesh, edges, cuts);
-  values.resize(mesh.positions.size(), level);
 }
 
 }  // namespace
@@ -131,27 +154,12 @@ void SplitEdges(Mesh& mesh, const Edges& edges, const std::vector<float>& cuts) 
   std::vector<uint32_t> middles(cuts.size(), kNone);
   for (size_t i = 0; i < cuts.size(); ++i) {
     if (cuts[i] == kUncut) continue;
-    const auto [a, b] = edges.ends[i];
-    middles[i] = mesh.positions.size();
-    AppendMix(a, b, cuts[i], mesh.positions, mesh.normals, mesh.uvs, mesh.colors, mesh.occlusion);
-    if (!mesh.normals.empty()) mesh.normals.back() = Direction(mesh.normals.back());
-    for (BlendShape& shape : mesh.blendShapes) {
-      AppendMix(a, b, cuts[i], shape.positions, shape.normals, shape.colors, shape.occlusion);
-    }
+    middles[i] = AddBetween(mesh, edges.ends[i].first, edges.ends[i].second, cuts[i]);
   }
-  std::vector<uint32_t> indices, starts;
-  indices.reserve(mesh.indices.size());
-  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-    while (starts.size() < mesh.submeshStarts.size() && mesh.submeshStarts[starts.size()] <= i) {
-      starts.push_back(indices.size());
-    }
+  ReplaceTriangles(mesh, [&](size_t i, std::vector<uint32_t>& out) {
     const uint32_t *corner = &mesh.indices[i], *side = &edges.afterCorner[i];
-    DivideTriangle(mesh, {corner[0], corner[1], corner[2]}, {middles[side[0]], middles[side[1]], middles[side[2]]},
-                   indices);
-  }
-  starts.resize(mesh.submeshStarts.size(), indices.size());
-  mesh.indices = std::move(indices);
-  mesh.submeshStarts = std::move(starts);
+    DivideTriangle(mesh, {corner[0], corner[1], corner[2]}, {middles[side[0]], middles[side[1]], middles[side[2]]}, out);
+  });
 }
 
 size_t SplitNeediest(Mesh& mesh, int triangles, const std::function<float(uint32_t, uint32_t)>& need) {
@@ -171,6 +179,34 @@ size_t SplitNeediest(Mesh& mesh, int triangles, const std::function<float(uint32
   for (const float each : needs) cuts.push_back(each > least ? 0.5f : kUncut);
   SplitEdges(mesh, edges, cuts);
   return firstNew;
+}
+
+void CutAlong(Mesh& mesh, std::vector<float>& values, const std::vector<float>& levels) {
+  const Edges edges(mesh);
+  std::vector<uint32_t> firstOnEdge;  // An edge's new vertices follow each other, by rising level.
+  for (const auto& [a, b] : edges.ends) {
+    firstOnEdge.push_back(values.size());
+    const float from = values[a], to = values[b];
+    for (const float level : levels) {
+      if (level <= std::min(from, to) || level >= std::max(from, to)) continue;
+      AddBetween(mesh, a, b, (level - from) / (to - from));
+      values.push_back(level);
+    }
+  }
+  firstOnEdge.push_back(values.size());
+
+  std::vector<uint32_t> perimeter;
+  ReplaceTriangles(mesh, [&](size_t first, std::vector<uint32_t>& out) {
+    perimeter.clear();
+    for (size_t i = 0; i < 3; ++i) {
+      const uint32_t corner = mesh.indices[first + i], edge = edges.afterCorner[first + i];
+      const uint32_t begin = firstOnEdge[edge], end = firstOnEdge[edge + 1];
+      const bool rising = values[corner] < values[mesh.indices[first + (i + 1) % 3]];
+      perimeter.push_back(corner);
+      for (uint32_t step = 0; step < end - begin; ++step) perimeter.push_back(rising ? begin + step : end - 1 - step);
+    }
+    Zip(perimeter, values, out);
+  });
 }
 
 void PaintRegion(Mesh& mesh, const std::function<float(Vec3)>& distance, Color color, float softness) {
@@ -200,8 +236,7 @@ void PaintRegion(Mesh& mesh, const std::function<float(Vec3)>& distance, Color c
     if (SplitNeediest(mesh, kTrianglesPerRound, curvature) == mesh.positions.size()) break;
     measureNewVertices();
   }
-  CutAlong(mesh, values, half);
-  CutAlong(mesh, values, -half);
+  CutAlong(mesh, values, {-half, half});
   for (size_t i = 0; i < values.size(); ++i) {
     Color& own = mesh.colors[i];
     own = Lerp(own, color.WithAlpha(own.a), color.a * SmoothStep(half, -half, values[i]));

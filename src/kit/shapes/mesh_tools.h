@@ -65,6 +65,9 @@ void SplitEdges(Mesh& mesh, const Edges& edges, const std::vector<float>& cuts);
 /// Returns the index of the first new vertex.
 size_t SplitNeediest(Mesh& mesh, int triangles, const std::function<float(uint32_t a, uint32_t b)>& need);
 
+/// Cuts the mesh along the lines where `values`, one for each vertex, reach each of the rising `levels`.
+void CutAlong(Mesh& mesh, std::vector<float>& values, const std::vector<float>& levels);
+
 /// Mixes `color` into the vertices where `distance` is negative, after cutting the mesh along that region's edge.
 void PaintRegion(Mesh& mesh, const std::function<float(Vec3)>& distance, Color color, float softness);
 

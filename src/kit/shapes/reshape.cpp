@@ -72,10 +72,14 @@ MeshPtr Painted(const MeshPtr& original, const Field& stencil, Color color, floa
 MeshPtr Striped(const MeshPtr& original, Vec3 from, Vec3 to, const std::vector<Color>& colors) {
   return Cached({"kit::Striped", original, from, to, colors}, [&] {
     Mesh mesh = *original;
-    mesh.colors.assign(mesh.positions.size(), colors.at(0));
-    for (size_t i = 1; i < colors.size(); ++i) {
-      detail::PaintRegion(mesh, sdf::Beyond(from + (to - from) * i / colors.size(), to - from), colors[i], 0);
-    }
+    constexpr float kHalfEdge = 0.003f;  // Of a band's width.
+    const int count = colors.size();
+    std::vector<float> bands, levels;
+    for (const Vec3& p : mesh.positions) bands.push_back(count * glm::dot(p - from, to - from) / glm::dot(to - from, to - from));
+    for (int i = 1; i < count; ++i) levels.insert(levels.end(), {i - kHalfEdge, i + kHalfEdge});
+    detail::CutAlong(mesh, bands, levels);
+    mesh.colors.clear();
+    for (const float band : bands) mesh.colors.push_back(colors.at(Clamp(band, 0, count - 1)));
     return Share(std::move(mesh));
   });
 }

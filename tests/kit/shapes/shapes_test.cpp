@@ -147,6 +147,12 @@ TEST(Shapes, PaintHasACrispEdgeEvenOnLargeTriangles) {
   EXPECT_NEAR(PaintedArea(*Striped(Quad({2, 3}), {0, -1.5f, 0}, {0, 1.5f, 0}, {kRed, kBlue, kRed}), kBlue), 2, 0.02f);
 }
 
+TEST(Shapes, ManyStripesStayCheap) {
+  const MeshPtr pole = Striped(Cylinder(1, 8), kDown * 4, kUp * 4, std::vector<Color>(16, kRed));
+  EXPECT_LT(pole->triangleCount(), 6000);
+  EXPECT_EQ(OpenEdges(*pole), 0);
+}
+
 TEST(Shapes, SculptKeepsItsBudgetAndColoursAndFindsItsSurface) {
   Sculpt snowman(kBlue);
   snowman.Add(sdf::Sphere({}, 1)).Add(sdf::Sphere({0, 1.3f, 0}, 0.6f), 0.2f, kRed);

@@ -81,7 +81,7 @@ const Registration kOctopus({.scene = "Octopus",
                              .color = kit::kPink,
                              .build = Build,
                              .showcase = true,
-                             .icon = {.center = {0.5f, 0.6f}, .wait = 1.2f, .script = R"(tap "Octopus")"}});
+                             .icon = {.center = {0.5f, 0.61f}, .size = 0.96f, .wait = 1.2f, .script = R"(tap "Octopus")"}});
 
 }  // namespace
 }  // namespace dawdle::octopus

@@ -3,7 +3,7 @@
 namespace dawdle::pop_it {
 namespace {
 
-constexpr int kSides = 22, kDomeRings = 5;
+constexpr int kSides = 24, kDomeRings = 4;
 constexpr float kDomeRadius = 0.87f;
 
 /// A bubble of radius 1 whose middle stands `height` out of the sheet. Every height gives the same vertices.
@@ -15,7 +15,7 @@ MeshPtr Dome(float height) {
     const Vec2 ring = profile[std::lround(inwards * rings)];
     return Vec3(Polar(360 * around, ring.x), -ring.y);
   };
-  return kit::Occluded(kit::Surface(point, kSides, rings), {.strength = 0.8f, .extraTriangles = 0});
+  return kit::Occluded(kit::Surface(point, kSides, rings), {.extraTriangles = 0});
 }
 
 }  // namespace

@@ -10,36 +10,37 @@ const std::vector<Color> kRowColors = {kit::kCoral, kit::kOrange, kit::kYellow, 
                                        kit::kSky,   kit::kViolet, kit::kPink};
 constexpr int kColumns = 5, kRows = 7;
 constexpr float kCell = 0.38f, kBubbleRadius = 0.175f;
+constexpr Vec2 kField{kColumns * kCell + 0.08f, kRows * kCell + 0.08f};
 constexpr float kSheetThickness = 0.235f, kRimThickness = 0.33f, kRimWidth = 0.13f;
-constexpr int kVoices = 6;
+constexpr int kVoices = 6;  // Pops that can sound at once, each a little different.
 
 /// Rows count from the top.
-Vec2 CellCenter(int row, float column) { return Vec2(column - (kColumns - 1) / 2.f, (kRows - 1) / 2.f - row) * kCell; }
+Vec2 CellCenter(int row, int column) { return Vec2(column - (kColumns - 1) / 2.f, (kRows - 1) / 2.f - row) * kCell; }
 
-/// Everything but the bubbles: a holed sheet, a rib between each two rows and a plump rim, dyed in bands.
+/// The edge of the field of bubbles, moved outwards by `margin`.
+kit::Outline Border(float margin) { return kit::outline::RoundedRect(kField + 2 * margin, 0.2f + margin, 8); }
+
+/// Everything but the bubbles: a holed sheet in a plump rim, dyed in bands, with a rib between each two rows.
 MeshPtr BodyMesh() {
-  const Vec2 field = Vec2(kColumns, kRows) * kCell + 0.08f;
-  auto border = [&](float margin) { return kit::outline::RoundedRect(field + 2 * margin, 0.2f + margin, 8); };
   std::vector<kit::Outline> holes;
-  for (int i = 0; i < kRows * kColumns; ++i)
-    holes.push_back(BubbleHole(kBubbleRadius, CellCenter(i / kColumns, i % kColumns)));
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) holes.push_back(BubbleHole(kBubbleRadius, CellCenter(row, column)));
+  }
+  const MeshPtr sheet = kit::Extrude(Border(0.02f), kSheetThickness, {.bevel = 0, .holes = holes});
+  const MeshPtr rim = kit::Extrude(Border(kRimWidth), kRimThickness, {.bevel = kRimWidth * 0.48f, .holes = {Border(0)}});
+  const Vec3 top = kUp * (kRows * kCell / 2);
+  const MeshPtr dyed = kit::Striped(kit::Assembly().Add(sheet).Add(rim).Build(), top, -top, kRowColors);
 
   kit::Assembly body;
-  body.Add(kit::Extrude(border(0.02f), kSheetThickness, {.bevel = 0, .holes = holes}));
-  body.Add(kit::Extrude(border(kRimWidth), kRimThickness,
-                        {.bevel = kRimWidth * 0.48f, .holes = {border(0)}, .detail = 1.3f}));
-
-  // The ribs are too fine for baked shading, which would blacken them.
-  const MeshPtr rib = kit::Capsule(0.016f, field.x + 0.04f, 0.5f);
-  kit::Assembly whole;
-  whole.Add(body.Baked({.strength = 0.8f}));
+  body.Add(kit::Occluded(dyed, {.strength = 0.8f, .extraTriangles = 0.2f}));
+  // The ribs come after the baking, which would blacken anything so fine.
+  const MeshPtr rib = kit::Tube({kLeft * kField.x / 2, kRight * kField.x / 2}, 0.016f, {.ends = kit::TubeEnds::Open});
   for (int row = 1; row < kRows; ++row) {
     for (const float z : {-kSheetThickness / 2, kSheetThickness / 2}) {
-      whole.Add(rib, {.at = {0, CellCenter(row, 0).y + kCell / 2, z}, .turn = {0, 0, 90}});
+      body.Add(rib, {.at = {0, CellCenter(row, 0).y + kCell / 2, z}, .color = kRowColors[row]});
     }
   }
-  const Vec3 top = kUp * (kRows * kCell / 2);
-  return kit::Striped(whole.Build(), top, -top, kRowColors);
+  return body.Build();
 }
 
 /// The bubbles of one face, which report to `manager`.

@@ -48,7 +48,7 @@ class Assembly {
 
   /// Cached, if the pieces were.
   MeshPtr Build() const;
-  /// `Build` with occlusion baked in, which takes about 20 ms for 5,000 triangles.
+  /// `Build` with occlusion baked in, which takes about 25 ms of one core for 5,000 triangles.
   MeshPtr Baked(const OcclusionOptions& options = {}) const;
 
  private:

@@ -28,7 +28,8 @@ void AppendMix(uint32_t a, uint32_t b, float t, Lists&... lists) {
 uint32_t AddBetween(Mesh& mesh, uint32_t a, uint32_t b, float t) {
   AppendMix(a, b, t, mesh.positions, mesh.normals, mesh.uvs, mesh.colors, mesh.occlusion);
   if (!mesh.normals.empty()) mesh.normals.back() = Direction(mesh.normals.back());
-  for (BlendShape& shape : mesh.blendShapes) AppendMix(a, b, t, shape.positions, shape.normals, shape.colors, shape.occlusion);
+  for (BlendShape& shape : mesh.blendShapes)
+    AppendMix(a, b, t, shape.positions, shape.normals, shape.colors, shape.occlusion);
   return mesh.positions.size() - 1;
 }
 
@@ -55,7 +56,8 @@ void Zip(std::vector<uint32_t>& perimeter, const std::vector<float>& values, std
   out.insert(out.end(), {perimeter[behind], perimeter[0], perimeter[ahead]});
   while (behind - ahead > 1) {
     out.insert(out.end(), {perimeter[behind], perimeter[ahead]});
-    out.push_back(values[perimeter[ahead + 1]] < values[perimeter[behind - 1]] ? perimeter[++ahead] : perimeter[--behind]);
+    out.push_back(values[perimeter[ahead + 1]] < values[perimeter[behind - 1]] ? perimeter[++ahead]
+                                                                               : perimeter[--behind]);
   }
 }
 
@@ -158,7 +160,8 @@ void SplitEdges(Mesh& mesh, const Edges& edges, const std::vector<float>& cuts) 
   }
   ReplaceTriangles(mesh, [&](size_t i, std::vector<uint32_t>& out) {
     const uint32_t *corner = &mesh.indices[i], *side = &edges.afterCorner[i];
-    DivideTriangle(mesh, {corner[0], corner[1], corner[2]}, {middles[side[0]], middles[side[1]], middles[side[2]]}, out);
+    DivideTriangle(mesh, {corner[0], corner[1], corner[2]}, {middles[side[0]], middles[side[1]], middles[side[2]]},
+                   out);
   });
 }
 

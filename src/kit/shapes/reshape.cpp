@@ -75,7 +75,8 @@ MeshPtr Striped(const MeshPtr& original, Vec3 from, Vec3 to, const std::vector<C
     constexpr float kHalfEdge = 0.003f;  // Of a band's width.
     const int count = colors.size();
     std::vector<float> bands, levels;
-    for (const Vec3& p : mesh.positions) bands.push_back(count * glm::dot(p - from, to - from) / glm::dot(to - from, to - from));
+    for (const Vec3& p : mesh.positions)
+      bands.push_back(count * glm::dot(p - from, to - from) / glm::dot(to - from, to - from));
     for (int i = 1; i < count; ++i) levels.insert(levels.end(), {i - kHalfEdge, i + kHalfEdge});
     detail::CutAlong(mesh, bands, levels);
     mesh.colors.clear();

@@ -79,8 +79,8 @@ MeshPtr WeatherMesh(Mood mood) {
   }
   kit::Sculpt cloud;
   cloud.Add(sdf::Capsule({-0.52f, 0.1f, 0}, {0.52f, 0.1f, 0}, 0.26f))
-      .Add(sdf::Sphere({-0.17f, 0.36f, 0}, 0.36f), 0.05f)
-      .Add(sdf::Sphere({0.28f, 0.3f, 0}, 0.27f), 0.05f);
+      .Add(sdf::Sphere({-0.17f, 0.36f, 0}, 0.36f), 0.1f)
+      .Add(sdf::Sphere({0.28f, 0.3f, 0}, 0.27f), 0.1f);
   weather.Add(cloud.Build({.triangles = 1500}));
   for (const Vec2 at : kit::Outline{{-0.4f, -0.42f}, {0, -0.58f}, {0.4f, -0.42f}}) {
     weather.Add(DropMesh(), {.at = {at, 0}, .color = kRain});

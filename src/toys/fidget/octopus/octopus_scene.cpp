@@ -73,6 +73,7 @@ void Build(Scene& scene) {
   controller->sadimg = AddWeather(scene, "Cloud", Mood::Sad);
   controller->happyimg->SetActive(false);
   kit::Source(toy, TurnSound());
+  kit::HintHand(kit::Hud(scene), "Hint", Place::Center({150, 20}), {.target = toy});
 }
 
 const Registration kOctopus({.scene = "Octopus",
@@ -81,7 +82,8 @@ const Registration kOctopus({.scene = "Octopus",
                              .color = kit::kPink,
                              .build = Build,
                              .showcase = true,
-                             .icon = {.center = {0.5f, 0.61f}, .size = 0.96f, .wait = 1.2f, .script = R"(tap "Octopus")"}});
+                             .icon = {
+                                 .center = {0.5f, 0.61f}, .size = 0.96f, .wait = 1.2f, .script = R"(tap "Octopus")"}});
 
 }  // namespace
 }  // namespace dawdle::octopus

@@ -10,7 +10,7 @@ const std::vector<Color> kRowColors = {kit::kCoral, kit::kOrange, kit::kYellow, 
                                        kit::kSky,   kit::kViolet, kit::kPink};
 constexpr int kColumns = 5, kRows = 7;
 constexpr float kCell = 0.38f, kBubbleRadius = 0.175f;
-constexpr Vec2 kField{kColumns * kCell + 0.08f, kRows * kCell + 0.08f};
+constexpr Vec2 kField{kColumns * kCell + 0.08f, kRows* kCell + 0.08f};
 constexpr float kSheetThickness = 0.235f, kRimThickness = 0.33f, kRimWidth = 0.13f;
 constexpr int kVoices = 6;  // Pops that can sound at once, each a little different.
 
@@ -24,10 +24,12 @@ kit::Outline Border(float margin) { return kit::outline::RoundedRect(kField + 2 
 MeshPtr BodyMesh() {
   std::vector<kit::Outline> holes;
   for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) holes.push_back(BubbleHole(kBubbleRadius, CellCenter(row, column)));
+    for (int column = 0; column < kColumns; ++column)
+      holes.push_back(BubbleHole(kBubbleRadius, CellCenter(row, column)));
   }
   const MeshPtr sheet = kit::Extrude(Border(0.02f), kSheetThickness, {.bevel = 0, .holes = holes});
-  const MeshPtr rim = kit::Extrude(Border(kRimWidth), kRimThickness, {.bevel = kRimWidth * 0.48f, .holes = {Border(0)}});
+  const MeshPtr rim =
+      kit::Extrude(Border(kRimWidth), kRimThickness, {.bevel = kRimWidth * 0.48f, .holes = {Border(0)}});
   const Vec3 top = kUp * (kRows * kCell / 2);
   const MeshPtr dyed = kit::Striped(kit::Assembly().Add(sheet).Add(rim).Build(), top, -top, kRowColors);
 

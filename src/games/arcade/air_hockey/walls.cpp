@@ -1,0 +1,15 @@
+#include "games/arcade/air_hockey/walls.h"
+
+namespace dawdle::air_hockey {
+
+void BoundaryGlow::OnCollisionEnter(const Collision& collision) {
+  Log::Debug("Collided with {}", collision.object->name);
+  meshRenderer->material = emissionMaterial;
+}
+
+Sequence BoundaryGlow::Dim() {
+  co_await Seconds(0.1f);
+  meshRenderer->material = defaultMaterial;
+}
+
+}  // namespace dawdle::air_hockey

@@ -120,12 +120,12 @@ void AddControls(Scene& scene, Ref<DiskController> match) {
                                {.size = 50, .color = kit::kCream, .align = TextAlign::Left});
   kit::RoundButton(hud, "Pause", Place::Top({0, -117}), "pause", [=] { match->PauseMenu(); });
   kit::HintHand(hud, "Hand", Place::Center(), {.path = {{0, 330}}, .target = Scene::FindWithTag("P1")});
-  match->goalCanvas = kit::Banner(hud, "Goal", Place::Center(), "GOAL!");
+  match->goalCanvas = kit::Banner(hud, "Goal", Place::Center({}, {560, 190}), "GOAL!");
 
   const auto menu = hud->Add<MenuController>();
   const auto resume = [=] { match->UnPauseMenu(); };
   const auto restart = [=] { menu->RestartGame(); };
-  const auto end = kit::Dialog(hud, "Game Over", {.icon = "emoji_events", .buttons = {{"Play again", restart}}});
+  const auto end = kit::Dialog(hud, "Game Over", {.icon = "flag", .buttons = {{"Play again", restart}}});
   match->gameOverCanvas = end->object();
   match->gameOverText = end->title;
   match->timeUpText = end->body;

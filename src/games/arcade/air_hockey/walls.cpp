@@ -5,6 +5,7 @@ namespace dawdle::air_hockey {
 void BoundaryGlow::OnCollisionEnter(const Collision& collision) {
   Log::Debug("Collided with {}", collision.object->name);
   meshRenderer->material = emissionMaterial;
+  Dim();  // A puck that goes in off the post is switched off, and its contact never ends.
 }
 
 Sequence BoundaryGlow::Dim() {

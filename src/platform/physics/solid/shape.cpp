@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 
+#include <map>
+
 #include "platform/physics/rules.h"
 #include "platform/physics/solid/body.h"
 

@@ -7,6 +7,7 @@
 #include "shell/daily/notifications.h"
 #include "shell/icons.h"
 #include "shell/registry.h"
+#include "shell/state/fb_logs.h"
 
 namespace dawdle {
 namespace {
@@ -18,6 +19,7 @@ void BuildKeptObjects(Scene& scene) {
   }
   InstallAdCards(std::move(recommendations));
   BuildServices(scene, Settings::Current());
+  scene.Create("FbLogs")->Add<FbLogs>();
   Mobile_Notification::Scripts::AddNotifications(scene);
 }
 

@@ -101,6 +101,20 @@ TEST_F(AdsTest, TheSceneUnderACardIsPausedAndSilent) {
   EXPECT_TRUE(ads().CheckInterstitialIsAvailable());
 }
 
+TEST_F(AdsTest, ABackPressThatBringsUpACardDoesNotCloseIt) {
+  struct Leaver : Component {
+    void OnUpdate() override {
+      if (Input::KeyDown(Key::Back)) ads().ShowInterstitial();
+    }
+  };
+  OpenWithNetwork("second");
+  Scene::Active().Create("Leaver")->Add<Leaver>();
+  for (const bool paused : {true, false}) {
+    app.Press(Key::Back);
+    EXPECT_EQ(Engine::scenePaused(), paused);
+  }
+}
+
 TEST_F(AdsTest, WithNothingReadyOnlyTheNoticeShowsEvenOnAFrozenClock) {
   app.Open(kBlank);
   Time::SetScale(0);

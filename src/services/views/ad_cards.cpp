@@ -37,9 +37,10 @@ class FullScreenCard : public Component {
 
   // Late, so that the scene does not see the same press once it runs again.
   void OnLateUpdate() override {
-    if (Input::KeyDown(Key::Back)) Notify(request.closed);
+    if (Time::Frame() > _openedAt && Input::KeyDown(Key::Back)) Notify(request.closed);
   }
 
+  int64_t _openedAt = Time::Frame();  ///< The press that brought the card up must not also close it.
   float _watched = 0;
 };
 

@@ -49,6 +49,8 @@ Ref<ScrollView> ChipRow(Parent parent) {
 Ref<Toggle> Chip(Ref<ScrollView> row, const std::string& text) {
   const Vec2 size(std::max(MeasureText(text, kChipText).x + 84, 156.f), kChipHeight);
   const Ref<Image> pill = kit::Card(row->content, text, Place::Center({}, size), kWhite, kFullyRound);
+  // Keeps the pill milky, and its shadow from showing through, where a menu makes it translucent.
+  kit::Plate(pill, "Face", Place::Fill(), kWhite.WithAlpha(0.7f), kFullyRound);
   const Ref<Image> accent = kit::Plate(pill, "Chosen", Place::Fill(), kit::kAccent, kFullyRound);
   const Ref<Text> label = kit::Label(pill, "Label", Place::Center(), text, {.size = kChipText});
 

@@ -42,7 +42,10 @@ void AddScrollAids(Parent parent, Ref<ScrollView> list, Ref<SelectionScript> men
 
   const auto side = Park(bar->object(), bar), down = Park(toEnd->object(), bar), up = Park(toTop->object(), bar);
   list->onScrolled.Listen([=](Vec2) {
-    if (list->content->size().y < 2 * list->rect()->size().y) return;
+    if (list->content->size().y < 2 * list->rect()->size().y) {
+      for (const auto aid : {side, down, up}) aid->HideSlider();
+      return;
+    }
     side->ActivateSlider();
     down->ActivateDownButton();
     up->ActivateUpButton();

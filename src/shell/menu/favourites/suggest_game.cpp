@@ -53,7 +53,7 @@ void SuggestGame::OnDisable() {
 Ref<Object> SuggestionPanel(Parent parent) {
   const auto dialog = kit::Dialog(parent, "Suggestion Panel",
                                   {.title = "Suggest a toy",
-                                   .body = "What would you like to play with next?",
+                                   .body = "What should we make next?",
                                    .icon = "lightbulb",
                                    .contentHeight = 170,
                                    .buttons = {{.text = "Send", .closes = false}},
@@ -62,6 +62,8 @@ Ref<Object> SuggestionPanel(Parent parent) {
   const auto panel = dialog->object()->Add<SuggestGame>();
   panel->inputField = kit::TextField(dialog->content, "Idea", Place::Center({}, {820, 150}), "Your idea");
   panel->inputField->label->size = 40;
+  panel->inputField->label->align = TextAlign::Center;
+  panel->inputField->placeholder->Get<Text>()->align = TextAlign::Center;
   panel->noTextAdded = Notice(dialog->card, "No Text", Place::Bottom({0, -100}), "Type your idea first");
   const Ref<Button> send = dialog->buttons.front();
   send->onClick.Listen([=] { panel->SubmitGame(send->object()); });

@@ -8,8 +8,8 @@
 namespace dawdle {
 namespace {
 
-/// A little over two screens of tiles. Keeping every icon would take 30 MiB here and as much again on the device.
-constexpr size_t kIconsKept = 48;
+/// A few more than can be in view at once. Keeping every icon would take 30 MiB here and as much again on the device.
+constexpr size_t kIconsKept = 32;
 
 TexturePtr BallIcon(Color color) {
   constexpr float kRadius = 0.27f;

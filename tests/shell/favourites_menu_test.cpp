@@ -130,7 +130,8 @@ TEST_F(FavouritesMenu, ASuggestionIsCutToWhatCanBeSentAndThankedFor) {
   app().Play("tap \"Send\"\nexpect hidden \"Send\"\nwait 2.2");
   EXPECT_TRUE(Sent("Suggest_Game_a_🐙_that_juggles_nine_lemo"));
   EXPECT_THAT(app().Texts(), testing::Contains(testing::HasSubstr("Thank You for your great suggestion!")));
-  app().Play("wait 2\nexpect hidden \"Idea\"\ntap \"Suggest\"\nwait 0.4\nexpect shown \"Send\"\nexpect text \"Your idea\"");
+  app().Play(
+      "wait 2\nexpect hidden \"Idea\"\ntap \"Suggest\"\nwait 0.4\nexpect shown \"Send\"\nexpect text \"Your idea\"");
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ class Locks : public ShellTest {
  protected:
   Locks() {
     const auto build = [this](Scene& scene) {
-      row = kit::ChooserRow(kit::Hud(scene), "Paint", Place::Center(), kit::Swatches({kit::kMint, kit::kSky, kit::kPink}));
+      row = kit::ChooserRow(kit::Hud(scene), "Paint", Place::Center(),
+                            kit::Swatches({kit::kMint, kit::kSky, kit::kPink}));
       AddLocks(row, {1, 2}, "colour");
     };
     for (const char* scene : {"Studio", "Attic"}) Add({scene, scene, {Category::Casual}, kit::kMint, build});

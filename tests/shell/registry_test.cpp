@@ -41,11 +41,11 @@ TEST_F(Registry, AMissingIconFileGivesAStandInAndAnUnknownSceneNone) {
 /// A title counts its plays in the key-value store, so it must not be a key that something else uses.
 TEST(Catalogue, EveryRecordIsCompleteAndItsTitleIsAKeyOfItsOwn) {
   std::set<std::string> keys{
-      "Sound",      "Vibration",   "Music",        "Theme",         "ScrollPanel",    "NailHit",
-      "Coin",       "CoinsTotal",  "Hand",         "ToyNumber",     "Electronic Pop", "Electronic Pop Record",
-      "COINS",      "LEVEL",       "DalgonaCandy", "DalgonaCount",  "CuttingThings",  "nails",
-      "time",       "Level",       "level",        "row",           "column",         "played",
-      "HIGHSCORE",  "A",           "Val",          "LevelReward",   "SixDayCount",    "VremeQuit"};
+      "Sound",     "Vibration",  "Music",        "Theme",        "ScrollPanel",    "NailHit",
+      "Coin",      "CoinsTotal", "Hand",         "ToyNumber",    "Electronic Pop", "Electronic Pop Record",
+      "COINS",     "LEVEL",      "DalgonaCandy", "DalgonaCount", "CuttingThings",  "nails",
+      "time",      "Level",      "level",        "row",          "column",         "played",
+      "HIGHSCORE", "A",          "Val",          "LevelReward",  "SixDayCount",    "VremeQuit"};
   std::set<std::string> scenes;
   for (const ActivityInfo& activity : Activities()) {
     SCOPED_TRACE(activity.scene);

@@ -32,9 +32,9 @@ TEST_F(SaveFile, UnknownAndMissingMembersAreNoDamage) {
 TEST_F(SaveFile, MissingOrDamagedGivesNothing) {
   EXPECT_FALSE(GameSaver::Load<ActivityData>("Activity"));
   const std::string good = FileOf(R"({"activitiesName":["A"]})");
-  for (const std::string& bytes :
-       {""s, good.substr(0, good.size() - 5), kHeader + "\xFF\xFF\xFF\xFF\x07" + "e30=\x0B", SerialiseText("not base64!"),
-        FileOf("[]"), FileOf("{"), FileOf(R"({"activitiesName":"A"})"), FileOf(R"({"activitiesName":["A",2]})")}) {
+  for (const std::string& bytes : {""s, good.substr(0, good.size() - 5), kHeader + "\xFF\xFF\xFF\xFF\x07" + "e30=\x0B",
+                                   SerialiseText("not base64!"), FileOf("[]"), FileOf("{"),
+                                   FileOf(R"({"activitiesName":"A"})"), FileOf(R"({"activitiesName":["A",2]})")}) {
     DataFolder::Write("Activity.save", bytes);
     EXPECT_FALSE(GameSaver::Load<ActivityData>("Activity")) << testing::PrintToString(bytes);
   }

@@ -1,5 +1,6 @@
 #include "shell/menu/menu_parts.h"
 
+#include "kit/sound/sound.h"
 #include "kit/stage.h"
 #include "shell/settings/sound_and_vibration.h"
 
@@ -58,6 +59,7 @@ Ref<Toggle> Chip(Ref<ScrollView> row, const std::string& text) {
   chip->touchPadding = (kit::kTouchSize - kChipHeight) / 2;
   chip->whenOn = accent->object();
   chip->Join(row->Get<ToggleGroup>());
+  chip->onClick.Listen([tap = kit::sound::Tap()] { kit::PlaySound(tap, {.volume = 0.5f}); });
   chip->onChanged.Listen([=](bool on) {
     label->color = on ? kWhite : kit::kInk;
     if (on) row->Reveal(pill->rect(), kChipPeek);

@@ -7,7 +7,6 @@
 #include "shell/overlay/ui_button_script.h"
 #include "shell/registry.h"
 #include "shell/settings/settings_panel.h"
-#include "shell/tap_sounds.h"
 #include "shell/top_bar.h"
 #include "shell/unlock/reward_ad_controller.h"
 
@@ -70,13 +69,12 @@ void AddOverlay(Scene& scene, const OverlayOptions& options) {
   const Ref<Button> catalogue = kit::RoundButton(canvas, "Catalogue", TopBarLeft(1), "apps");
   kit::RoundButton(canvas, "Replay", TopBarRight(1), "replay")->onClick.Listen(script, &UIButtonScript::ReplayButton);
   AddSettingsPanel(canvas, TopBarRight(0));
-  AddTapSounds(canvas);
 
   const Ref<Object> covers = kit::Hud(scene, "Overlay Covers", kLoadingOrder);
   script->Loading = LoadingPanel(covers, "Activity Loading", 3)->object();
   const Ref<Object> toCatalogue = LoadingScreenPanel(covers, "Catalogue Loading")->object();
   catalogue->onClick.Listen([toCatalogue] {
-    dawdle::Loading::IsLoadingOn = true;
+    Loading::IsLoadingOn = true;
     toCatalogue->SetActive(true);
   });
   if (!options.usesBackKey) canvas->Add<BackKey>()->waysOut = {script->Loading, toCatalogue};

@@ -4,7 +4,6 @@
 #include "platform/engine.h"
 #include "shell/icons.h"
 #include "shell/notice.h"
-#include "shell/tap_sounds.h"
 #include "shell/top_bar.h"
 #include "shell/unlock/reward_ad_controller.h"
 
@@ -54,7 +53,6 @@ Ref<UnlockPanel> BuildPanel() {
   controller->videoPanel->Add<RewardedVideoHandler>();
   controller->noVideoText =
       Notice(panel->dialog->card, "No Video", Place::Bottom({0, -100}), "No video is ready just now");
-  AddTapSounds(canvas);
   return panel;
 }
 
@@ -80,7 +78,6 @@ void AddLocks(const std::vector<Ref<Object>>& items, const std::string& noun) {
       panel->Present(item, noun);
       controller->ShowRewardedAd();
     });
-    AddTapSounds(lock->object());
     controller->rewardAdButtons.push_back(lock);
   }
 }

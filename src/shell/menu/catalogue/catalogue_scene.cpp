@@ -8,7 +8,6 @@
 #include "shell/menu/menu_parts.h"
 #include "shell/registry.h"
 #include "shell/settings/selection_sound.h"
-#include "shell/tap_sounds.h"
 
 namespace dawdle {
 namespace {
@@ -46,7 +45,6 @@ Ref<Object> FeaturedButton(Parent row) {
   const auto button = card->Add<UIButton>();
   button->iconImage = ActivityIcon::Create(card, Place::Fill(5), 43);
   kit::Clickable(card)->onClick.Listen(button, &UIButton::OnFeatureGameButtonClicked);
-  AddTapSounds(card);
   return card;
 }
 
@@ -131,7 +129,6 @@ void Build(Scene& scene) {
   selection->simpleScroll = PageSnap::Create(browser, "Pages", Place::Fill(0, menu::kChipRowHeight, 0, 0));
   const Ref<ScrollView> chips = menu::ChipRow(browser);
   for (const Page& page : kPages) AddPage(page, chips, selection);
-  AddTapSounds(canvas);
 
   const Ref<LoadingScreen> loading = LoadingScreenPanel(canvas, "Loading Screen");
   loading->isSelectionScreen = true;

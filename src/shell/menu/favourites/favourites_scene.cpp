@@ -8,7 +8,6 @@
 #include "shell/menu/favourites/suggest_game.h"
 #include "shell/menu/menu_parts.h"
 #include "shell/registry.h"
-#include "shell/tap_sounds.h"
 
 namespace dawdle {
 namespace {
@@ -88,11 +87,7 @@ Ref<Object> FavouritesSection(Parent list, Ref<SelectionScript> script) {
 
   script->favoritePanel = Grid(section, "Favourite Slots");
   script->favoritePanel->SetActive(false);
-  script->favoriteSlot = [](Parent grid) {
-    const Ref<Object> slot = Tile(grid, "Favourite Slot")->object();
-    AddTapSounds(slot);
-    return slot;
-  };
+  script->favoriteSlot = [](Parent grid) { return Tile(grid, "Favourite Slot")->object(); };
   return section;
 }
 
@@ -141,7 +136,6 @@ Ref<Object> RecentsShelf(Ref<Object> canvas, Ref<SelectionScript> script) {
 void AddTopBar(Ref<Object> canvas, Ref<SelectionScript> script) {
   const Ref<Object> panels = kit::Hud(Scene::Active(), "Menu Panels", kit::kOverlayOrder);
   const Ref<Object> suggestion = SuggestionPanel(panels);
-  AddTapSounds(suggestion);
   kit::RoundButton(canvas, "Catalogue", TopBarRight(2), "apps", [] { Scenes::Load(kCatalogueScene); });
   kit::RoundButton(canvas, "Random", TopBarRight(1), "casino", [script] { script->OnRandomActivityButton(); });
   kit::RoundButton(canvas, "Suggest", TopBarRight(0), "lightbulb", [suggestion] { suggestion->SetActive(true); });
@@ -171,7 +165,6 @@ void Build(Scene& scene) {
   script->onListsLoaded.Listen(column, &Layout::Arrange);
   AddSections(browser, list, script);
   AddScrollAids(browser, list, script);
-  AddTapSounds(canvas);
   AddDailyRewards(scene);
 }
 

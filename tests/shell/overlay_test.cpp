@@ -40,7 +40,7 @@ TEST_F(Overlay, CountsDownToAnInterstitialAtFortySecondsAndThenEveryNinety) {
   EXPECT_FALSE(InputBlocked());
   for (const char* digit : {"3", "2", "1"}) {
     app().Wait(1);
-    EXPECT_TRUE(app().HasText(digit) && InputBlocked() && !AdIsUp()) << digit;
+    EXPECT_TRUE(app().HasText(digit) && InputBlocked() && !AdIsUp() && !app().IsShown("BannerAd")) << digit;
   }
   ASSERT_TRUE(CloseAd(0.7f));
   EXPECT_FALSE(InputBlocked());
@@ -51,7 +51,7 @@ TEST_F(Overlay, CountsDownToAnInterstitialAtFortySecondsAndThenEveryNinety) {
   app().Tap("Home");
   ASSERT_TRUE(Reaches("SelectionScene", 0.2f));
   EXPECT_FALSE(InputBlocked());
-  EXPECT_TRUE(AdIsUp() && Sent("Toy0Home"));
+  EXPECT_TRUE(AdIsUp() && Sent("Toy0Home") && app().IsShown("BannerAd"));
 }
 
 TEST_F(Overlay, AnActivityCanDeclineTimedAdsAndKeepTheBackKey) {

@@ -31,11 +31,13 @@ class ShellTest : public testing::Test {
 
   /// Before the first use of `app`.
   void Add(ActivityInfo activity) { _activities.emplace_back(std::move(activity)); }
-  /// Likewise: interstitials and rewarded videos, with no dialog, banner or app-open ad in the way.
+  /// Likewise: a banner, interstitials and rewarded videos, with no dialog or app-open ad in the way.
   void UseAds(int interstitialDivisor = 0) {
     _config = std::filesystem::temp_directory_path() / fmt::format("dawdle-shell-{}.json", getpid());
-    std::ofstream(_config) << R"({"account": "GooglePlay", "networks": {"interstitial": "second", "reward": "second"},
-        "secondNetwork": {"sdkKey": "key", "interstitial": "unit", "reward": "unit"}, "interstitialDivisor": )"
+    std::ofstream(_config) << R"({"account": "GooglePlay", "banner": {"start": "auto"},
+        "networks": {"banner": "second", "interstitial": "second", "reward": "second"},
+        "secondNetwork": {"sdkKey": "key", "banner": "unit", "interstitial": "unit", "reward": "unit"},
+        "interstitialDivisor": )"
                            << interstitialDivisor << "}";
   }
   Driver& app() { return _driver ? *_driver : _driver.emplace(DriverOptions{.config = _config}); }

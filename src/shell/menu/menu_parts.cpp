@@ -59,7 +59,7 @@ Ref<Toggle> Chip(Ref<ScrollView> row, const std::string& text) {
   chip->touchPadding = (kit::kTouchSize - kChipHeight) / 2;
   chip->whenOn = accent->object();
   chip->Join(row->Get<ToggleGroup>());
-  chip->onClick.Listen([tap = kit::sound::Tap()] { kit::PlaySound(tap, {.volume = 0.5f}); });
+  chip->onClick.Listen([tap = kit::sound::Tap()] { kit::PlaySound(tap, {.volume = 0.45f}); });
   chip->onChanged.Listen([=](bool on) {
     label->color = on ? kWhite : kit::kInk;
     if (on) row->Reveal(pill->rect(), kChipPeek);

@@ -31,6 +31,7 @@ void UIButtonScript::OnStart() {
 void UIButtonScript::OnDisable() {
   CancelCalls("ShowAd");
   _gameTimer.Stop();
+  RestoreBanner();  // The scene may be left during the countdown.
 }
 
 void UIButtonScript::FindNextActivity() {
@@ -60,6 +61,7 @@ void UIButtonScript::ShowAd() {
 
 Sequence UIButtonScript::ShowAdWithTimer() {
   AdsManager::Instance->HideBanner();
+  _bannerHidden = true;
   dawdle::Loading::IsLoadingOn = true;
   loadingAdGameObject->SetActive(true);
   for (int left = 3; left > 0; --left) {
@@ -69,7 +71,11 @@ Sequence UIButtonScript::ShowAdWithTimer() {
   OfferInterstitial();
   dawdle::Loading::IsLoadingOn = false;
   loadingAdGameObject->SetActive(false);
-  AdsManager::Instance->ShowHideBanner();
+  RestoreBanner();
+}
+
+void UIButtonScript::RestoreBanner() {
+  if (std::exchange(_bannerHidden, false) && AdsManager::Instance) AdsManager::Instance->ShowHideBanner();
 }
 
 Sequence UIButtonScript::LoadNextScene() {

@@ -37,6 +37,7 @@ class UIButtonScript : public Component {
   void ShowNextActivityButton();
   void ShowAd();
   Sequence ShowAdWithTimer();
+  void RestoreBanner();
   Sequence StartGameTimer();
   Sequence LoadNextScene();
   Sequence CallReply();
@@ -46,6 +47,7 @@ class UIButtonScript : public Component {
   int _levelTimer = 0;        ///< Seconds of play reported so far.
   std::string _nextActivitySceneName;
   Sequence _gameTimer;
+  bool _bannerHidden = false;
 };
 
 }  // namespace dawdle

@@ -73,7 +73,8 @@ constexpr const char* kIconScript =
     "set \"isBasicHelpShown\" 1\n"
     "open \"SelectionScene\"\n"
     "set \"GameProgressCLASSIC\" \"<Board><ModeName>CLASSIC</ModeName><BlockData>"
-    "<Row>7,7,-1,0,-1</Row><Row>7,7,-1,-1,5</Row><Row>-1,12,-1,16,5</Row><Row>12,12,12,16,5</Row><Row>8,8,3,3,5</Row>"
+    "<Row>7,7,-1,-1,0,-1</Row><Row>7,7,-1,-1,-1,-1</Row><Row>-1,-1,-1,1,1,5</Row>"
+    "<Row>-1,12,-1,-1,16,5</Row><Row>12,12,12,0,16,5</Row><Row>8,8,3,3,3,5</Row>"
     "</BlockData><ShapeInfo>0</ShapeInfo><Score/><TotalRescueDone/><TotalFreeRescueDone/><MovesCount/></Board>\"\n"
     "open \"BlockPuzzle\"";
 
@@ -84,7 +85,7 @@ const Registration kBlockPuzzle({
     .color = kit::kViolet,
     .build = Build,
     .usesBackKey = true,
-    .icon = {.center = {0.5f, 0.425f}, .size = 1, .script = kIconScript, .controls = true},
+    .icon = {.center = {0.5f, 0.421f}, .size = 0.9f, .script = kIconScript, .controls = true},
 });
 
 }  // namespace

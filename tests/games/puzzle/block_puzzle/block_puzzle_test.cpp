@@ -170,12 +170,9 @@ TEST_F(BlockPuzzle, AShapePickedUpRightAfterADropLosesNothing) {
 }
 
 TEST_F(BlockPuzzle, ALineThatIsStillBreakingCountsAsRoom) {
-  // The square fits only where the last two cells of the row are.
-  std::vector<std::string> crowded = kChequered;
-  crowded[0] = ".#######";
-  crowded[1] = ".#.#.#..";
-  crowded[2] = "#.#.#.##";
-  Resume({.board = crowded, .shapes = "0,7,-1"});
+  // The square fits only in the two cells of the column that go last.
+  Resume({.board = {".##.#.#.", "##.#.#.#", "###.#.#.", "##.#.#.#", "###.#.#.", "##.#.#.#", "#.#.#.#.", "#.##.#.#"},
+          .shapes = "0,7,-1"});
   Place(0, 0, 0);
   EXPECT_TRUE(game()->playing());
 }

@@ -9,7 +9,8 @@ namespace {
 void PressedFrame(benchmark::State& state, const char* scene, int fingers) {
   Driver app;
   app.Open(scene);
-  for (int finger = 0; finger < fingers; ++finger) app.Down(finger, {0.36 + 0.28 * (finger % 2), 0.42 + 0.17 * (finger / 2)});
+  for (int finger = 0; finger < fingers; ++finger)
+    app.Down(finger, {0.36 + 0.28 * (finger % 2), 0.42 + 0.17 * (finger / 2)});
   app.Wait(0.5f);
   for (auto _ : state) app.Frames(1);
 }

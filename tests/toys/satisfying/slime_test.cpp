@@ -99,7 +99,8 @@ TEST_F(SlimeTest, TheMenuMixesSoundsAndHoldsTheSlimeOnlyForThisVisit) {
 TEST_F(SlimeTest, TheBarAndTheMenuShowOneGameAtATime) {
   auto shown = [&] {
     std::string names;
-    for (const char* name : {"Slime", "Presets", "Shapes Game", "Soap Cutting", "Soap Bubbles", "Bubble Wrap", "Reset Wrap"}) {
+    for (const char* name :
+         {"Slime", "Presets", "Shapes Game", "Soap Cutting", "Soap Bubbles", "Bubble Wrap", "Reset Wrap"}) {
       if (Scene::Find(name)) names += fmt::format("{};", name);
     }
     return names;

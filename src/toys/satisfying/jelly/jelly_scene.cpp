@@ -11,10 +11,11 @@ constexpr int kGlowing = 1, kClearJelly = 2;
 const Curve<Color> kLayers{{0.2f, Color::Hex(0xFF1F55)}, {1.3f, Color::Hex(0xFF4A48)}, {kTop, Color::Hex(0xFF9428)}};
 
 MeshPtr Mould() {
-  const kit::Outline tiers{{1.5f, kBase},  {1.6f, 0.3f},   {1.55f, 0.7f},  {1.46f, 1},     {1.2f, 1.05f},
-                           {1.17f, 1.17f}, {1.17f, 1.5f},  {1.07f, 1.78f}, {0.82f, 1.83f}, {0.78f, 1.95f},
-                           {0.78f, 2.25f},  {0.66f, 2.5f},  {0.35f, 2.53f}, {0, kTop}};
-  const MeshPtr mould = kit::Lathe(kit::outline::Spline(tiers, false, 3), {.round = 0, .flutes = 12, .fluteDepth = 0.11f, .detail = 1.6f});
+  const kit::Outline tiers{{1.5f, kBase},  {1.6f, 0.3f},  {1.55f, 0.7f},  {1.46f, 1},     {1.2f, 1.05f},
+                           {1.17f, 1.17f}, {1.17f, 1.5f}, {1.07f, 1.78f}, {0.82f, 1.83f}, {0.78f, 1.95f},
+                           {0.78f, 2.25f}, {0.66f, 2.5f}, {0.35f, 2.53f}, {0, kTop}};
+  const MeshPtr mould = kit::Lathe(kit::outline::Spline(tiers, false, 3),
+                                   {.round = 0, .flutes = 12, .fluteDepth = 0.11f, .detail = 1.6f});
   return kit::Recolored(kit::Occluded(mould, {.strength = 1.3f, .extraTriangles = 0}), [](Vec3 p, Vec3 normal) {
     return kLayers(p.y).Lighter(0.3f * SmoothStep(0.3f, 0.9f, normal.y));
   });
@@ -22,20 +23,27 @@ MeshPtr Mould() {
 
 /// Stands for the depth of the jelly, which would otherwise be as clear in its middle as at its edges.
 MeshPtr Core() {
-  const MeshPtr core = kit::Lathe({{1.15f, kBase}, {1.05f, 0.8f}, {0.78f, 1.4f}, {0.55f, 2.1f}, {0, 2.4f}}, {.smooth = true, .detail = 0.6f});
+  const MeshPtr core = kit::Lathe({{1.15f, kBase}, {1.05f, 0.8f}, {0.78f, 1.4f}, {0.55f, 2.1f}, {0, 2.4f}},
+                                  {.smooth = true, .detail = 0.6f});
   return kit::Recolored(core, [](Vec3 p, Vec3 normal) {
     return Lerp(kLayers(p.y).Lighter(0.6f), kLayers(p.y).Darker(0.1f), SmoothStep(0.2f, -0.9f, normal.z));
   });
 }
 
 void AddFruit(kit::Assembly& dessert) {
-  const MeshPtr berry = kit::Sphere(0.17f, 0.4f), slice = kit::Extrude(kit::outline::Heart(0.5f), 0.14f, {.detail = 0.4f});
+  const MeshPtr berry = kit::Sphere(0.17f, 0.4f),
+                slice = kit::Extrude(kit::outline::Heart(0.5f), 0.14f, {.detail = 0.4f});
   const MeshPtr star = kit::Extrude(kit::outline::Star(5, 0.26f, 0.14f, 0.04f), 0.12f, {.detail = 0.4f});
   for (const float degrees : {-150, -90, -30}) {
     const Vec2 low = Polar(degrees, 1.28f), between = Polar(degrees + 30, 1.3f), high = Polar(degrees, 0.95f);
-    dessert.Add(slice, {.at = {low.x, 0.62f, low.y}, .turn = {15, -90 - degrees, 12}, .color = Color::Hex(0xFFF0F4), .material = kGlowing});
+    dessert.Add(slice, {.at = {low.x, 0.62f, low.y},
+                        .turn = {15, -90 - degrees, 12},
+                        .color = Color::Hex(0xFFF0F4),
+                        .material = kGlowing});
     if (degrees < -30) dessert.Add(berry, {.at = {between.x, 0.55f, between.y}, .color = Color::Hex(0x35208C)});
-    dessert.Add(star, {.at = {high.x, 1.44f, high.y}, .turn = {15, -90 - degrees, degrees}, .color = kWhite, .material = kGlowing});
+    dessert.Add(
+        star,
+        {.at = {high.x, 1.44f, high.y}, .turn = {15, -90 - degrees, degrees}, .color = kWhite, .material = kGlowing});
   }
 }
 
@@ -47,7 +55,8 @@ void AddTopping(kit::Assembly& dessert) {
       .Add(kit::Ellipsoid({0.26f, 0.24f, 0.26f}, 0.7f), {.at = kUp * (kTop + 0.64f), .color = Color::Hex(0xD81E4A)})
       .Add(kit::Tube({{0, 0.8f, 0}, {0.05f, 1.05f, 0}, {0.22f, 1.26f, 0}}, 0.025f, {.smooth = true, .detail = 0.5f}),
            {.at = kUp * kTop, .color = Color::Hex(0x5DA85A)})
-      .Add(kit::Ellipsoid({0.2f, 0.09f, 0.03f}, 0.4f), {.at = {0.36f, kTop + 1.2f, 0}, .turn = {25, 0, -20}, .color = kit::kMint});
+      .Add(kit::Ellipsoid({0.2f, 0.09f, 0.03f}, 0.4f),
+           {.at = {0.36f, kTop + 1.2f, 0}, .turn = {25, 0, -20}, .color = kit::kMint});
 }
 
 /// One mesh, so that the fruit and the cream wobble with the jelly.
@@ -61,10 +70,12 @@ MeshPtr Dessert() {
 }
 
 MeshPtr Plate() {
-  const kit::Outline profile{{0, 0}, {1.5f, 0}, {2.08f, 0.22f}, {2.08f, 0.3f}, {1.95f, 0.3f}, {1.66f, kBase}, {0, kBase}};
+  const kit::Outline profile{{0, 0},        {1.5f, 0},      {2.08f, 0.22f}, {2.08f, 0.3f},
+                             {1.95f, 0.3f}, {1.66f, kBase}, {0, kBase}};
   return kit::Assembly()
       .Add(kit::Lathe(profile, {.round = 0.05f, .detail = 1.4f}))
-      .Add(kit::Tube(kit::path::Lying(kit::outline::Circle(2.06f, 56)), 0.055f, {.closed = true, .detail = 0.6f}), {.at = kUp * 0.27f, .color = kit::kGold})
+      .Add(kit::Tube(kit::path::Lying(kit::outline::Circle(2.06f, 56)), 0.055f, {.closed = true, .detail = 0.6f}),
+           {.at = kUp * 0.27f, .color = kit::kGold})
       .Build();
 }
 
@@ -80,9 +91,11 @@ void AddTable(Scene& scene) {
   kit::Solid(scene, "Cloth", cloth, kit::Matte().WithTexture(gingham.texture), {0, -0.03f, -0.2f}, {0, 32, 0});
 
   const MeshPtr spoon = kit::Assembly()
-                            .Add(kit::Lathe({{0, 0}, {0.2f, 0.03f}, {0.3f, 0.13f}, {0.19f, 0.07f}, {0, 0.04f}}, {.smooth = true, .detail = 0.6f}),
+                            .Add(kit::Lathe({{0, 0}, {0.2f, 0.03f}, {0.3f, 0.13f}, {0.19f, 0.07f}, {0, 0.04f}},
+                                            {.smooth = true, .detail = 0.6f}),
                                  {.at = {-0.85f, 0, 0}, .scale = {1.45f, 1, 1}})
-                            .Add(kit::Tube({{-0.45f, 0.16f, 0}, {0.2f, 0.24f, 0}, {1.2f, 0.1f, 0}}, 0.12f, {.taper = {0.45f, 0.55f, 1.1f}, .smooth = true}),
+                            .Add(kit::Tube({{-0.45f, 0.16f, 0}, {0.2f, 0.24f, 0}, {1.2f, 0.1f, 0}}, 0.12f,
+                                           {.taper = {0.45f, 0.55f, 1.1f}, .smooth = true}),
                                  {.scale = {1, 0.6f, 1}})
                             .Build();
   kit::Solid(scene, "Spoon", spoon, kit::Brass(), {-0.45f, 0, -2.75f}, {0, 8, 0});
@@ -104,13 +117,18 @@ AudioClip Splat() {
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Butter, .width = kViewWidth, .target = {0, 2, 0}, .pitch = kPitch, .groundAt = -0.06f});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
+                     .width = kViewWidth,
+                     .target = {0, 2, 0},
+                     .pitch = kPitch,
+                     .groundAt = -0.06f});
   Physics::SetGravity({0, -22, 0});
   AddTable(scene);
 
   // It starts just above the cloth, and so arrives wobbling.
   const auto jelly = kit::Solid(scene, "Jelly", Dessert(), kit::Plastic(), kUp * 0.3f);
-  jelly->Get<MeshRenderer>()->moreMaterials = {kit::Flat(), kit::Jelly(kWhite.WithAlpha(0.7f)).WithGloss(0.8f).WithEmission(Color::Hex(0x401410))};
+  jelly->Get<MeshRenderer>()->moreMaterials = {
+      kit::Flat(), kit::Jelly(kWhite.WithAlpha(0.7f)).WithGloss(0.8f).WithEmission(Color::Hex(0x401410))};
   kit::Solid(jelly, "Plate", Plate(), kit::Ceramic(kWhite));
   jelly->Add<BoxCollider>(Vec3(3.8f, 0.3f, 3.6f), kUp * 0.15f);
   jelly->Add<CylinderCollider>(1.45f, 3)->center = kUp * 1.7f;
@@ -132,7 +150,8 @@ void Build(Scene& scene) {
   springs->mass = 6.5f;
   springs->damping = 0.945f;
 
-  kit::HintHand(kit::Hud(scene), "Hand", Place::Center({60, -60}), {.path = {{0, 300}, {-150, 320}, {150, 320}}, .seconds = 1.6f});
+  kit::HintHand(kit::Hud(scene), "Hand", Place::Center({60, -60}),
+                {.path = {{0, 300}, {-150, 320}, {150, 320}}, .seconds = 1.6f});
 }
 
 const Registration kJelly({.scene = "Jelly",

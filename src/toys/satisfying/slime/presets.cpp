@@ -24,13 +24,15 @@ void Bead(kit::Sketch& s, Vec2 at, Dice& dice) {
   const float radius = dice.Float(7, 10);
   const Color color = kColors[dice.Int(0, kColors.size())].Lighter(0.2f);
   s.Circle(at + Vec2(1, 2), radius + 1).Fill(Color::Hex(0x1E8F6A, 0.3f));
-  s.Circle(at, radius).Fill(kit::Shading::Radial(at, radius, {color.Lighter(0.7f), color, color.Darker(0.12f)}, {-3, -3}));
+  s.Circle(at, radius)
+      .Fill(kit::Shading::Radial(at, radius, {color.Lighter(0.7f), color, color.Darker(0.12f)}, {-3, -3}));
 }
 
 void Glitter(kit::Sketch& s, Vec2 at, Dice& dice) {
   const float size = dice.Float();
   if (size > 0.92f) {
-    s.Polygon(kit::outline::Moved(kit::outline::Star(5, 14, 7, 1.5f), at, dice.Float(0, 72))).Fill(kit::kYellow.Lighter(0.2f));
+    s.Polygon(kit::outline::Moved(kit::outline::Star(5, 14, 7, 1.5f), at, dice.Float(0, 72)))
+        .Fill(kit::kYellow.Lighter(0.2f));
   } else if (size > 0.78f) {
     s.Polygon(kit::outline::Star(4, 9, 2.2f), at).Fill(kWhite);
   } else {
@@ -40,7 +42,8 @@ void Glitter(kit::Sketch& s, Vec2 at, Dice& dice) {
 
 void AirBubble(kit::Sketch& s, Vec2 at, Dice& dice) {
   const float radius = 4 + 15 * std::pow(dice.Float(), 3.f);
-  s.Circle(at, radius).Fill(kit::Shading::Radial(at, radius, {kWhite.WithAlpha(0), kWhite.WithAlpha(0.12f), kWhite.WithAlpha(0.65f)}));
+  s.Circle(at, radius)
+      .Fill(kit::Shading::Radial(at, radius, {kWhite.WithAlpha(0), kWhite.WithAlpha(0.12f), kWhite.WithAlpha(0.65f)}));
   s.Circle(at - radius * 0.35f, radius * 0.22f).Fill(kWhite);
 }
 
@@ -63,7 +66,9 @@ void Seed(kit::Sketch& s, Vec2 at, Dice& dice) {
 }
 
 Material Glossy(Color color) { return kit::Jelly(color).WithGloss(0.8f); }
-Material Pearly(Color color) { return Glossy(color).With(&Material::metallic, 0.55f).WithEmission(Color::Hex(0x40280A)); }
+Material Pearly(Color color) {
+  return Glossy(color).With(&Material::metallic, 0.55f).WithEmission(Color::Hex(0x40280A));
+}
 Material Buttery(Color color) { return kit::Wax(color).WithEmission(Color::Hex(0x4A3410)); }
 
 struct Recipe {
@@ -82,13 +87,83 @@ constexpr Color Hex(uint32_t rgb) { return Color::Hex(rgb); }
 
 // Strong springs with little damping wobble; weak ones with much keep a furrow behind the finger.
 const Recipe kRecipes[] = {
-    {"Bubblegum", {Hex(0xFF7DB8), Hex(0xFF9CCB), Hex(0xFFD6EA)}, Glossy, Sprinkle, 8, 36, 12, {19, 0.02f, 0.04f, 0.2f, 5, 0.14f}, 800, 110, 120},
-    {"Crunchy", {Hex(0x4FD3A2), Hex(0x74E3B8), Hex(0xB4F3D2)}, Glossy, Bead, 17, 60, 18, {22, 0.022f, 0, 0, 6, 0.08f}, 1500, 30, 1100},
-    {"Galaxy", {Hex(0x4B3FC4), Hex(0x8A55E6), Hex(0xEE7ADB)}, Glossy, Glitter, 16, 16, 10, {16, 0.016f, 0.05f, 0.3f, 5.5f, 0.16f}, 420, 60, 40},
-    {"Ocean", {Hex(0x2A9FEF), Hex(0x3FC4F2), Hex(0x9BF0EE)}, Glossy, AirBubble, 10, 110, 3.5f, {40, 0.03f, 0, 0, 4, 0.3f}, 1100, 300, 20},
-    {"Butter", {Hex(0xFFCB52), Hex(0xFFE790), Hex(0xFFF8D0)}, Buttery, LemonSlice, 4, 8, 18, {11, 0.022f, 0, 0, 8, 0.05f}, 560, 15, 260},
-    {"Gold", {Hex(0xFFB23E), Hex(0xFFCB5A), Hex(0xFFE9A8)}, Pearly, Flake, 11, 24, 14, {26, 0.014f, 0.06f, 0.3f, 4.5f, 0.3f}, 300, 90, 10},
-    {"Melon", {Hex(0xFF5470), Hex(0xFF7585), Hex(0xFFA9A4)}, Glossy, Seed, 5, 70, 6, {26, 0.028f, 0, 0, 5, 0.16f}, 950, 200, 450},
+    {"Bubblegum",
+     {Hex(0xFF7DB8), Hex(0xFF9CCB), Hex(0xFFD6EA)},
+     Glossy,
+     Sprinkle,
+     8,
+     36,
+     12,
+     {19, 0.02f, 0.04f, 0.2f, 5, 0.14f},
+     800,
+     110,
+     120},
+    {"Crunchy",
+     {Hex(0x4FD3A2), Hex(0x74E3B8), Hex(0xB4F3D2)},
+     Glossy,
+     Bead,
+     17,
+     60,
+     18,
+     {22, 0.022f, 0, 0, 6, 0.08f},
+     1500,
+     30,
+     1100},
+    {"Galaxy",
+     {Hex(0x4B3FC4), Hex(0x8A55E6), Hex(0xEE7ADB)},
+     Glossy,
+     Glitter,
+     16,
+     16,
+     10,
+     {16, 0.016f, 0.05f, 0.3f, 5.5f, 0.16f},
+     420,
+     60,
+     40},
+    {"Ocean",
+     {Hex(0x2A9FEF), Hex(0x3FC4F2), Hex(0x9BF0EE)},
+     Glossy,
+     AirBubble,
+     10,
+     110,
+     3.5f,
+     {40, 0.03f, 0, 0, 4, 0.3f},
+     1100,
+     300,
+     20},
+    {"Butter",
+     {Hex(0xFFCB52), Hex(0xFFE790), Hex(0xFFF8D0)},
+     Buttery,
+     LemonSlice,
+     4,
+     8,
+     18,
+     {11, 0.022f, 0, 0, 8, 0.05f},
+     560,
+     15,
+     260},
+    {"Gold",
+     {Hex(0xFFB23E), Hex(0xFFCB5A), Hex(0xFFE9A8)},
+     Pearly,
+     Flake,
+     11,
+     24,
+     14,
+     {26, 0.014f, 0.06f, 0.3f, 4.5f, 0.3f},
+     300,
+     90,
+     10},
+    {"Melon",
+     {Hex(0xFF5470), Hex(0xFF7585), Hex(0xFFA9A4)},
+     Glossy,
+     Seed,
+     5,
+     70,
+     6,
+     {26, 0.028f, 0, 0, 5, 0.16f},
+     950,
+     200,
+     450},
 };
 
 /// Counts the ropes of slime, which wind out from a rosette above the middle of the screen.
@@ -139,7 +214,8 @@ Sprite Dollop(const Recipe& recipe) {
     s.Polygon(blob).Fill(kit::Shading::Radial(s.center(), 66, {pale, middle, deep}, {-18, -22})).Clip();
     Dice dice(3);
     const int count = recipe.bitsAcross * recipe.bitsAcross / 17 + 1;
-    for (int i = 0; i < count; ++i) recipe.bit(s, Vec2(68, 72) + Polar(137.5f * i, 50 * std::sqrt(1.f * i / count)), dice);
+    for (int i = 0; i < count; ++i)
+      recipe.bit(s, Vec2(68, 72) + Polar(137.5f * i, 50 * std::sqrt(1.f * i / count)), dice);
     s.Unclip().Bow({28, 52}, {32, 26}, {58, 22}).Stroke(kWhite.WithAlpha(0.85f), 8);
   });
 }
@@ -150,7 +226,8 @@ AudioClip Squelching(const Recipe& recipe) {
   return LoopClip(fmt::format("slime/{}", recipe.name), kSeconds, [recipe](Chance& dice) {
     const float hz = recipe.squelchHz;
     return Rubbed(dice, {kWithOverlap, Wander(dice, kSeconds, 6, hz * 0.6f, hz * 1.7f), 3.5f, 1, 100})
-        .Add(Grains(dice, {kWithOverlap, recipe.bubbles, hz * 0.5f, hz * 2.8f, 0.018f, true}), Clamp01(0.4f + recipe.bubbles / 200))
+        .Add(Grains(dice, {kWithOverlap, recipe.bubbles, hz * 0.5f, hz * 2.8f, 0.018f, true}),
+             Clamp01(0.4f + recipe.bubbles / 200))
         .Add(Grains(dice, {kWithOverlap, recipe.crackles, 2200, 7000, 0.002f}), 0.2f + recipe.crackles / 800)
         .CrossFadeLoop(kSeconds)
         .Shape(Wander(dice, kSeconds, 5, 0.4f, 1));
@@ -171,7 +248,8 @@ MeshPtr SlimeMesh() {
       const float lumps = std::sin(p.x * 2.3f + 1.7f * std::sin(p.y * 1.4f)) * std::sin(p.y * 2.1f + p.x);
       position = {p, 0.46f - (0.36f + 0.02f * Length(p)) * rope + 0.07f * lumps};
       mesh.uvs.push_back(p / kTileSize);
-      mesh.colors.push_back({SmoothStep(0.45f, 1.05f, rope), open * SmoothStep(0.1f, 1, std::sin(kPi * swirl + 0.3f)) * 0.8f, position.z + 0.5f});
+      mesh.colors.push_back({SmoothStep(0.45f, 1.05f, rope),
+                             open * SmoothStep(0.1f, 1, std::sin(kPi * swirl + 0.3f)) * 0.8f, position.z + 0.5f});
       mesh.occlusion.push_back(0.7f + 0.3f * SmoothStep(0.4f, 0.9f, rope));
     }
     mesh.RecalculateNormals();

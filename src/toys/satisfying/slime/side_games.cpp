@@ -10,7 +10,9 @@ constexpr float kStrokeStep = 30;
 
 Vec3 OnPlane(Vec2 screenPoint, float z) { return Camera::Main()->ScreenToPlane(screenPoint, {0, 0, z}); }
 
-bool Reaches(const Touch& touch) { return !InputBlocked() && !touch.ended() && !Ui::PointerOverControl(touch.fingerId); }
+bool Reaches(const Touch& touch) {
+  return !InputBlocked() && !touch.ended() && !Ui::PointerOverControl(touch.fingerId);
+}
 
 void AlongStroke(Vec2 from, Vec2 to, const std::function<void(Vec2)>& visit) {
   const int steps = 1 + Distance(from, to) / kStrokeStep;
@@ -53,7 +55,8 @@ void SoapBubbles::OnUpdate() {
     // The finger that lathers would burst every bubble as it is born.
     if (!Reaches(touch) || (foam->emitting && !touch.began())) continue;
     std::erase_if(Get<ParticleSystem>()->particles, [&](const Particle& bubble) {
-      if (bubble.age < 0.8f || Distance(OnPlane(touch.position, bubble.position.z), bubble.position) > bubble.size / 2) {
+      if (bubble.age < 0.8f ||
+          Distance(OnPlane(touch.position, bubble.position.z), bubble.position) > bubble.size / 2) {
         return false;
       }
       kit::effects::Burst(bubble.position, kit::effects::Ripple({.scale = bubble.size}));
@@ -83,7 +86,8 @@ void SoapCutter::OnUpdate() {
     ++_stroke;
   }
   _cutting = _cutting && Input::PointerHeld();
-  knife->SetPosition(Lerp(knife->position(), _cutting ? OnPlane(pointer, _knifeRest.z) : _knifeRest, _cutting ? 0.7f : 0.15f));
+  knife->SetPosition(
+      Lerp(knife->position(), _cutting ? OnPlane(pointer, _knifeRest.z) : _knifeRest, _cutting ? 0.7f : 0.15f));
   if (!_cutting) return;
 
   const int before = cubesLeft();

@@ -34,14 +34,17 @@ MeshPtr Knife() {
   kit::Assembly knife;
   knife.Add(kit::Extrude(blade, 0.05f), {.turn = {20, 0, 0}, .color = kit::kSteel.Lighter(0.3f), .material = 1})
       .Add(kit::RoundedBox({1.35f, 0.4f, 0.24f}, 0.12f), {.at = {1.45f, 0.12f, 0}, .color = kit::kCoral});
-  for (const float x : {1.15f, 1.75f}) knife.Add(kit::Sphere(0.06f, 0.4f), {.at = {x, 0.12f, -0.1f}, .color = kit::kCream});
+  for (const float x : {1.15f, 1.75f})
+    knife.Add(kit::Sphere(0.06f, 0.4f), {.at = {x, 0.12f, -0.1f}, .color = kit::kCream});
   return knife.Build();
 }
 
 MeshPtr SoapDish() {
   return kit::Cached("SlimeSoapDish", [] {
-    const kit::Outline profile{{0, 0}, {1.7f, 0}, {2.2f, 0.3f}, {2.24f, 0.46f}, {2.04f, 0.44f}, {1.6f, 0.16f}, {0, 0.12f}};
-    const MeshPtr dish = kit::Lathe(profile, {.round = 0.1f, .flutes = 18, .fluteDepth = 0.05f, .fluteFrom = 0.2f, .detail = 1.2f});
+    const kit::Outline profile{{0, 0},         {1.7f, 0},     {2.2f, 0.3f}, {2.24f, 0.46f},
+                               {2.04f, 0.44f}, {1.6f, 0.16f}, {0, 0.12f}};
+    const MeshPtr dish =
+        kit::Lathe(profile, {.round = 0.1f, .flutes = 18, .fluteDepth = 0.05f, .fluteFrom = 0.2f, .detail = 1.2f});
     return kit::Placed(dish, {.turn = {-90, 0, 0}, .scale = {1.1f, 1, 0.88f}});
   });
 }
@@ -49,9 +52,11 @@ MeshPtr SoapDish() {
 MeshPtr SoapBar() {
   const kit::Path border = kit::path::Upright(outline::RoundedRect({2.5f, 1.35f}, 0.5f), -0.4f);
   return kit::Assembly()
-      .Add(kit::Extrude(outline::RoundedRect({3.4f, 2.2f}, 0.85f, 10), 0.8f, {.bevel = 0.39f, .detail = 2}), {.color = kit::kPink})
+      .Add(kit::Extrude(outline::RoundedRect({3.4f, 2.2f}, 0.85f, 10), 0.8f, {.bevel = 0.39f, .detail = 2}),
+           {.color = kit::kPink})
       .Add(kit::Tube(border, 0.045f, {.closed = true, .detail = 0.7f}), {.color = kit::kPink.Lighter(0.4f)})
-      .Add(kit::Extrude(outline::Heart(0.85f), 0.2f, {.bevel = 0.1f}), {.at = kBack * 0.4f, .color = kit::kPink.Lighter(0.55f)})
+      .Add(kit::Extrude(outline::Heart(0.85f), 0.2f, {.bevel = 0.1f}),
+           {.at = kBack * 0.4f, .color = kit::kPink.Lighter(0.55f)})
       .Build();
 }
 
@@ -62,7 +67,8 @@ MeshPtr Suds() {
     for (const Vec2 heap : {Vec2(-1.5f, 0.85f), Vec2(1.45f, -0.95f)}) {
       for (int i = 0; i < 9; ++i) {
         const Vec2 at = heap + Polar(137.5f * i, 0.19f * std::sqrt(i));
-        suds.Add(kit::Sphere(1, 0.5f), {.at = {at, -0.75f + 0.04f * i}, .scale = dice.Float(0.8f, 1.1f) * (0.3f - 0.018f * i)});
+        suds.Add(kit::Sphere(1, 0.5f),
+                 {.at = {at, -0.75f + 0.04f * i}, .scale = dice.Float(0.8f, 1.1f) * (0.3f - 0.018f * i)});
       }
     }
     return suds.Build();
@@ -96,14 +102,16 @@ Ref<Object> AddShapesGame(Scene& scene) {
     sorter->places.push_back({cell.x * 1.08f, cell.y - 1.02f, kRestZ});
 
     const Vec3 hole(kBoard + cell, kRestZ - 0.06f);
-    const auto block = kit::Solid(group, name, kit::Extrude(shape, 0.5f, {.bevel = 0.13f}), kit::Plastic(kColors.at(i)), hole);
+    const auto block =
+        kit::Solid(group, name, kit::Extrude(shape, 0.5f, {.bevel = 0.13f}), kit::Plastic(kColors.at(i)), hole);
     block->Add<BoxCollider>(Vec3(1.25f, 1.25f, 0.5f));
     const auto piece = block->Add<ShapePiece>();
     piece->sorter = sorter;
     piece->hole = hole;
     sorter->pieces.push_back(piece);
   }
-  const MeshPtr wood = kit::Extrude(outline::RoundedRect({4.7f, 3.1f}, 0.4f), 0.36f, {.bevel = 0.05f, .holes = holes, .detail = 0.7f});
+  const MeshPtr wood =
+      kit::Extrude(outline::RoundedRect({4.7f, 3.1f}, 0.4f), 0.36f, {.bevel = 0.05f, .holes = holes, .detail = 0.7f});
   const auto board = kit::Solid(group, "Board", wood, kit::Wood(), {kBoard, kWallZ - 0.18f});
   kit::Solid(board, "Hole floors", floors.Build(), kit::Matte());
   return group;
@@ -116,7 +124,8 @@ Ref<Object> AddSoapCutting(Scene& scene) {
   const auto bar = group->Create("Scored Soap", {0, 0.9f, -0.3f});
   bar->SetLocalEuler({12, 7, 0});
   const MeshPtr board = kit::Extrude(outline::RoundedRect({4.3f, 5}, 0.45f), 0.24f, {.bevel = 0.1f});
-  kit::Solid(group, "Cutting Board", board, kit::Wood(kit::kBeech, Grain::WoodY), bar->ToWorld(kForward * 0.12f), bar->euler());
+  kit::Solid(group, "Cutting Board", board, kit::Wood(kit::kBeech, Grain::WoodY), bar->ToWorld(kForward * 0.12f),
+             bar->euler());
 
   const auto cutter = bar->Add<SoapCutter>();
   cutter->colors = {kit::kYellow.Lighter(0.15f), kit::kPink, kit::kTeal};
@@ -137,8 +146,15 @@ Ref<Object> AddSoapCutting(Scene& scene) {
   cutter->knife = kit::Solid(group, "Knife", Knife(), kit::Plastic(), {-0.35f, -1.72f, -2}, {0, 0, -6});
   cutter->knife->Get<MeshRenderer>()->moreMaterials = {kit::Metal(kWhite)};
   cutter->fallingCubes = kit::effects::Emitter(group, "Cubes",
-                                               {.direction = {0, 0.6f, -0.8f}, .spread = {0, 45}, .lifetime = 2, .speed = {2, 3.5f},
-                                                .size = 0.85f, .spin = {200, 500}, .gravity = {0, -16, 0}, .mesh = cube, .material = kit::Wax()});
+                                               {.direction = {0, 0.6f, -0.8f},
+                                                .spread = {0, 45},
+                                                .lifetime = 2,
+                                                .speed = {2, 3.5f},
+                                                .size = 0.85f,
+                                                .spin = {200, 500},
+                                                .gravity = {0, -16, 0},
+                                                .mesh = cube,
+                                                .material = kit::Wax()});
   AddCatcher(group, cutter->fallingCubes, -5.4f, sound::Variants(sound::Clack, 4, 0.8f));
   AddHint(group, {-60, 560}, {{0, -640}});
   return group;
@@ -150,7 +166,11 @@ Sprite SoapBubbleArt() {
     const Color clear = kWhite.WithAlpha(0.08f);
     s.Circle(c, 90).Fill(kit::Shading::Radial(c, 90, {clear, clear, kWhite.WithAlpha(0.2f), kWhite.WithAlpha(0.7f)}));
     s.Stroke(kit::Shading::Linear({20, 20}, {172, 172}, {kWhite, kit::kSky, kit::kViolet, kit::kPink}), 4);
-    s.Arc(c, 78, -5, 100).Stroke(kit::Shading::Linear({180, 90}, {80, 180}, {kit::kYellow.WithAlpha(0.1f), kit::kPink.WithAlpha(0.7f), kit::kTeal.WithAlpha(0.2f)}), 12);
+    s.Arc(c, 78, -5, 100)
+        .Stroke(kit::Shading::Linear(
+                    {180, 90}, {80, 180},
+                    {kit::kYellow.WithAlpha(0.1f), kit::kPink.WithAlpha(0.7f), kit::kTeal.WithAlpha(0.2f)}),
+                12);
     s.Arc(c, 66, 200, 245).Stroke(kWhite, 12).Circle(c + Polar(264, 66), 6).Fill(kWhite);
   });
 }
@@ -164,16 +184,38 @@ Ref<Object> AddSoapBubbles(Scene& scene) {
   soap->Add<BoxCollider>(Vec3(3.7f, 2.6f, 0.8f));
 
   const Curve<float> swell{{0, 0.15f}, {0.12f, 1, Ease::OutCubic}};
-  const auto foam = kit::effects::Emitter(group, "Foam",
-                                          {.loop = true, .rate = 70, .maxParticles = 200, .extents = Vec3(0.3f), .spread = {0, 180},
-                                           .flat = true, .lifetime = {1.6f, 2.6f}, .speed = {0, 0.5f}, .size = {0.16f, 0.42f}, .drag = 2,
-                                           .sizeOverLife = {{0, 0.3f}, {0.08f, 1}, {0.8f, 1}, {1, 0}}, .sprite = kit::Drawn("slime/foam", {64, 64}, [](kit::Sketch& s) {
-                                             s.Circle(s.center(), 30).Fill(kit::Shading::Radial(s.center(), 30, {kWhite, kWhite, Color::Hex(0xDCE4FA, 0.85f)}, {-8, -8}));
-                                           })});
+  const auto foam = kit::effects::Emitter(
+      group, "Foam",
+      {.loop = true,
+       .rate = 70,
+       .maxParticles = 200,
+       .extents = Vec3(0.3f),
+       .spread = {0, 180},
+       .flat = true,
+       .lifetime = {1.6f, 2.6f},
+       .speed = {0, 0.5f},
+       .size = {0.16f, 0.42f},
+       .drag = 2,
+       .sizeOverLife = {{0, 0.3f}, {0.08f, 1}, {0.8f, 1}, {1, 0}},
+       .sprite = kit::Drawn("slime/foam", {64, 64}, [](kit::Sketch& s) {
+         s.Circle(s.center(), 30)
+             .Fill(kit::Shading::Radial(s.center(), 30, {kWhite, kWhite, Color::Hex(0xDCE4FA, 0.85f)}, {-8, -8}));
+       })});
   const auto bubbles = kit::effects::Emitter(foam, "Bubbles",
-                                             {.loop = true, .rate = 9, .maxParticles = 40, .spread = {0, 65}, .flat = true, .lifetime = 9,
-                                              .speed = {0.8f, 1.8f}, .size = {0.45f, 1.15f}, .gravity = {0, 0.8f, 0}, .drag = 0.9f, .sway = 0.3f,
-                                              .sizeOverLife = swell, .sprite = SoapBubbleArt(), .sortingOrder = 101});
+                                             {.loop = true,
+                                              .rate = 9,
+                                              .maxParticles = 40,
+                                              .spread = {0, 65},
+                                              .flat = true,
+                                              .lifetime = 9,
+                                              .speed = {0.8f, 1.8f},
+                                              .size = {0.45f, 1.15f},
+                                              .gravity = {0, 0.8f, 0},
+                                              .drag = 0.9f,
+                                              .sway = 0.3f,
+                                              .sizeOverLife = swell,
+                                              .sprite = SoapBubbleArt(),
+                                              .sortingOrder = 101});
   const std::vector<AudioClip> pops = sound::Variants(sound::Plop, 4, 1.6f);
   AddCatcher(group, bubbles, 5.2f, pops);
 
@@ -183,7 +225,8 @@ Ref<Object> AddSoapBubbles(Scene& scene) {
   const auto popper = bubbles->object()->Add<SoapBubbles>();
   popper->foam = raycast;
   popper->pops = pops;
-  popper->rubbing = kit::Source(group, sound::SquishLoop(), {.volume = 0, .pitch = 1.5f, .loop = true, .playOnWake = true});
+  popper->rubbing =
+      kit::Source(group, sound::SquishLoop(), {.volume = 0, .pitch = 1.5f, .loop = true, .playOnWake = true});
   AddHint(group, {-180, -30}, {{360, 40}, {0, 0}, {360, 40}});
   return group;
 }

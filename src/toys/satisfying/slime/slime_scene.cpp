@@ -40,7 +40,8 @@ Ref<SlimeManager> AddSlime(Scene& scene, Ref<ScrollView> list) {
   slime->Add<BoxCollider>(Vec3(kSlimeSize, 1), kForward * 0.25f);
   const auto manager = scene.Create("Slime Manager")->Add<SlimeManager>();
   manager->raycaster = manager->object()->Add<Raycaster>();
-  manager->raycaster->loopReleaseSounds = {kit::Source(manager->object(), {}, {.loop = true}), kit::Source(manager->object())};
+  manager->raycaster->loopReleaseSounds = {kit::Source(manager->object(), {}, {.loop = true}),
+                                           kit::Source(manager->object())};
   manager->slime = slime->Add<Jellyfier>();
   manager->slimeRenderer = slime->Get<MeshRenderer>();
   manager->slimeRenderer->castShadows = manager->slimeRenderer->receiveShadows = false;
@@ -104,13 +105,21 @@ void AddBar(Ref<Object> hud, Ref<GameController1> hub, Ref<Camera> camera, Sprit
   }
 
   const auto scroll = hud->Add<BottomScroll>();
-  const auto hide = kit::RoundButton(hud, "Hide Bar", Place::BottomLeft({95, kListY}), "expand_more", [=] { scroll->CloseBottomScroll(); });
-  const auto show = kit::RoundButton(hud, "Show Bar", Place::BottomLeft({95, kBarY}), "expand_less", [=] { scroll->OpenBottomScroll(); });
+  const auto hide = kit::RoundButton(hud, "Hide Bar", Place::BottomLeft({95, kListY}), "expand_more",
+                                     [=] { scroll->CloseBottomScroll(); });
+  const auto show = kit::RoundButton(hud, "Show Bar", Place::BottomLeft({95, kBarY}), "expand_less",
+                                     [=] { scroll->OpenBottomScroll(); });
   show->object()->SetActive(false);
   const auto slide = hud->Add<Animator>();
   const Vec3 up = bar->localPosition(), down = up + kDown * 400;
-  slide->State("Open", 0.25f).Position(bar, {{0, down}, {0.25f, up, Ease::OutBack}}).Shown(hide->object(), 0).Shown(show->object(), 0, 0);
-  slide->State("Close", 0.25f).Position(bar, {{0, up}, {0.25f, down, Ease::InQuad}}).Shown(hide->object(), 0, 0).Shown(show->object(), 0.2f);
+  slide->State("Open", 0.25f)
+      .Position(bar, {{0, down}, {0.25f, up, Ease::OutBack}})
+      .Shown(hide->object(), 0)
+      .Shown(show->object(), 0, 0);
+  slide->State("Close", 0.25f)
+      .Position(bar, {{0, up}, {0.25f, down, Ease::InQuad}})
+      .Shown(hide->object(), 0, 0)
+      .Shown(show->object(), 0.2f);
   scroll->gameController = hub;
   scroll->buttonsParent = bar;
   scroll->bottomScrollPanelAnimator = slide;
@@ -123,7 +132,8 @@ Ref<Object> AddSoundRow(Parent parent) {
   const auto row = kit::Picture(parent, "Sound", Place::Center(), tile)->object();
   const auto container = row->Add<SoundContainer>();
   container->soundImage = kit::Picture(row, "Icon", Place::Left({76, 0}, {80, 80}), {});
-  container->soundNameText = kit::Label(row, "Name", Place::Left({245, 0}, {210, 70}), "", {.size = 44, .align = TextAlign::Left});
+  container->soundNameText =
+      kit::Label(row, "Name", Place::Left({245, 0}, {210, 70}), "", {.size = 44, .align = TextAlign::Left});
   container->volumeSlider = kit::SliderBar(row, "Volume", Place::Right({-260, 0}, {460, 0}));
   return row;
 }
@@ -131,7 +141,8 @@ Ref<Object> AddSoundRow(Parent parent) {
 Ref<AmbientManager> AddMixer(Scene& scene, Ref<ScrollView> list) {
   namespace sound = kit::sound;
   const auto mixer = scene.Create("Ambient Mixer")->Add<AmbientManager>();
-  mixer->clips = {sound::RainLoop(), sound::WavesLoop(), sound::WindLoop(), sound::FireLoop(), sound::BirdsLoop(), sound::StreamLoop(), sound::CricketsLoop()};
+  mixer->clips = {sound::RainLoop(),  sound::WavesLoop(),  sound::WindLoop(),    sound::FireLoop(),
+                  sound::BirdsLoop(), sound::StreamLoop(), sound::CricketsLoop()};
   mixer->clipsNames = {"Rain", "Waves", "Wind", "Fire", "Birds", "Stream", "Crickets"};
   for (const char* emoji : {"☔", "🌊", "🍃", "🔥", "🐦", "💧", "🌙"}) mixer->soundSprites.push_back(kit::Emoji(emoji));
   mixer->soundContainerPrefab = AddSoundRow;
@@ -159,25 +170,31 @@ void AddMenu(Scene& scene, Ref<Object> hud, Ref<GameController1> hub, Ref<SlimeM
   slimes->raycaster->slimeSoundSlider = own->volumeSlider;
 
   const auto mixer = AddMixer(scene, ScrollView::Vertical(card, "Mixer", Place::TopStrip(330, 840, 30)));
-  kit::RoundButton(card, "Clear Sounds", Place::TopLeft({90, -90}), "volume_off", [=] { mixer->ClearSounds(); }, {.color = kChosen});
+  kit::RoundButton(card, "Clear Sounds", Place::TopLeft({90, -90}), "volume_off", [=] { mixer->ClearSounds(); },
+                   {.color = kChosen});
   kit::RoundButton(card, "Leave", Place::BottomLeft({103, 88}), "home", [=] { hub->Home(); }, {.color = kChosen});
   auto reframe = [=] {
     hub->FullscreenButton();
     close();
   };
-  kit::Pill(card, "Zoom", Place::Bottom({-130, 88}, {300, 0}), "Zoom", reframe, {.color = kChosen, .icon = "zoom_out_map"});
+  kit::Pill(card, "Zoom", Place::Bottom({-130, 88}, {300, 0}), "Zoom", reframe,
+            {.color = kChosen, .icon = "zoom_out_map"});
   auto nextGame = [=] {
     // The two games that are not part of the round would stay on top of the next one.
     hub->BackToSlime();
     hub->NextGame();
     close();
   };
-  kit::Pill(card, "Next Game", Place::BottomRight({-235, 88}, {390, 0}), "Next game", nextGame, {.color = kit::kAccent});
+  kit::Pill(card, "Next Game", Place::BottomRight({-235, 88}, {390, 0}), "Next game", nextGame,
+            {.color = kit::kAccent});
 
   menu->Add<CanvasGroup>();
   menu->SetActive(false);
   hub->MENU = canvas->Add<Animator>();
-  hub->MENU->State("Open", 0.25f).Shown(menu, 0).Fade(menu, {{0, 0}, {0.15f, 1}}).Size(card, {{0, 0.85f}, {0.25f, 1, Ease::OutBack}});
+  hub->MENU->State("Open", 0.25f)
+      .Shown(menu, 0)
+      .Fade(menu, {{0, 0}, {0.15f, 1}})
+      .Size(card, {{0, 0.85f}, {0.25f, 1, Ease::OutBack}});
   hub->MENU->State("Close", 0.15f).Shown(menu, 0, 0.12f).Fade(menu, {{0, 1}, {0.12f, 0}});
 }
 
@@ -195,7 +212,8 @@ void Build(Scene& scene) {
   hub->soapParent = AddSoapCutting(scene);
   hub->soapBubblesParent = AddSoapBubbles(scene);
   hub->wrapBubblesParent = AddBubbleWrap(scene);
-  const auto reset = kit::Pill(hud, "Reset Wrap", Place::Bottom({0, kListY}), "New sheet", {}, {.color = kit::kAccent, .icon = "refresh"});
+  const auto reset = kit::Pill(hud, "Reset Wrap", Place::Bottom({0, kListY}), "New sheet", {},
+                               {.color = kit::kAccent, .icon = "refresh"});
   reset->onClick.Listen(hub->wrapBubblesParent->Get<WrapSheet>(), &WrapSheet::Reset);
   hub->resetWrapButton = reset->object();
   hub->BackToSlime();

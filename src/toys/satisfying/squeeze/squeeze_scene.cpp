@@ -74,7 +74,9 @@ void DrawCoat(kit::Sketch& s) {
     s.Ellipse(At(1.04f * side, 1.69f), Radii(0.15f, 0.22f), 22 * side).Fill(kRose);
     const Vec2 cheek = At(0.95f * side, 0.32f);
     s.Circle(cheek, 52).Fill(kit::Shading::Radial(cheek, 52, {kRose, kRose.WithAlpha(0.7f), kRose.WithAlpha(0)}));
-    s.Ellipse(At(0.7f * side, -0.67f), Radii(0.26f, 0.25f)).Ellipse(At(0.97f * side, -1.5f), Radii(0.37f, 0.37f)).Fill(kBib);
+    s.Ellipse(At(0.7f * side, -0.67f), Radii(0.26f, 0.25f))
+        .Ellipse(At(0.97f * side, -1.5f), Radii(0.37f, 0.37f))
+        .Fill(kBib);
     s.Ellipse(At(0.97f * side, -1.56f), Radii(0.16f, 0.125f));
     for (const float degrees : {45, 90, 135}) {
       const Vec2 toe = Vec2(0.97f * side, -1.55f) + Polar(degrees, 0.24f);
@@ -100,7 +102,9 @@ void DrawFace(kit::Sketch& s, bool squeezed) {
     }
     s.Bow(At(0, 0.4f), At(0.1f * side, 0.17f), At(0.26f * side, 0.34f)).Stroke(kBrown, 8);
   }
-  s.Polygon({At(-0.06f, 0.51f), At(0.06f, 0.51f), At(0, 0.44f)}).Fill(Color::Hex(0xF2607A)).Stroke(Color::Hex(0xF2607A), 11);
+  s.Polygon({At(-0.06f, 0.51f), At(0.06f, 0.51f), At(0, 0.44f)})
+      .Fill(Color::Hex(0xF2607A))
+      .Stroke(Color::Hex(0xF2607A), 11);
 }
 
 Sprite Print(int squeezed) {
@@ -112,7 +116,8 @@ Sprite Print(int squeezed) {
 
 MeshPtr Cushion() {
   return kit::Cached("SqueezeCushion", [] {
-    const kit::Outline profile{{0, 0}, {1.6f, 0}, {2.1f, 0.14f}, {2.2f, 0.36f}, {1.95f, 0.6f}, {1.3f, 0.62f}, {0, 0.45f}};
+    const kit::Outline profile{{0, 0},        {1.6f, 0},     {2.1f, 0.14f}, {2.2f, 0.36f},
+                               {1.95f, 0.6f}, {1.3f, 0.62f}, {0, 0.45f}};
     const MeshPtr pad = kit::Lathe(profile, {.smooth = true, .flutes = 14, .fluteDepth = 0.07f, .detail = 0.8f});
     return kit::Recolored(pad, [](Vec3 p, Vec3) {
       return Lerp(kit::kViolet.Darker(0.2f), kit::kViolet.Lighter(0.15f), SmoothStep(1, 1.9f, Length(Vec2(p.x, p.z))));
@@ -135,7 +140,8 @@ ShaderPtr BlushShader() {
 }
 
 TexturePtr BlushMark() {
-  return Texture::Generate(64, 64, [](Vec2 uv) { return kWhite.WithAlpha(SmoothStep(0.48f, 0.05f, Length(uv - 0.5f))); });
+  return Texture::Generate(64, 64,
+                           [](Vec2 uv) { return kWhite.WithAlpha(SmoothStep(0.48f, 0.05f, Length(uv - 0.5f))); });
 }
 
 void Tune(SqueezerOpt& squeezer) {
@@ -154,17 +160,24 @@ void Tune(SqueezerOpt& squeezer) {
   squeezer.decalAppearTime = 0.18f;
   squeezer.decalDisappearTime = 0.5f;
   for (const AudioClip& squish : kit::sound::Variants(kit::sound::Squish, 5)) {
-    squeezer.soundsPrefabs.push_back([squish](Parent parent) { return kit::Source(parent, "Squish", squish)->object(); });
+    squeezer.soundsPrefabs.push_back(
+        [squish](Parent parent) { return kit::Source(parent, "Squish", squish)->object(); });
   }
 }
 
 void Build(Scene& scene) {
-  const auto stage = kit::Stage(
-      scene, {.backdrop = kit::Backdrop::Mint, .width = 5, .target = {0, -0.25f, 0}, .pitch = 13, .groundAt = kFloor, .fieldOfView = 44, .light = Vec3(0.42f, -0.62f, 0.66f)});
+  const auto stage = kit::Stage(scene, {.backdrop = kit::Backdrop::Mint,
+                                        .width = 5,
+                                        .target = {0, -0.25f, 0},
+                                        .pitch = 13,
+                                        .groundAt = kFloor,
+                                        .fieldOfView = 44,
+                                        .light = Vec3(0.42f, -0.62f, 0.66f)});
   kit::Solid(scene, "Cushion", Cushion(), kit::Felt(), {0, kFloor, -0.1f});
 
   const std::vector<Sprite> prints = kit::Pictures(2, Print);
-  const Material coat = kit::Silicone().WithGloss(0.6f).WithTexture(prints[0].texture).WithEmission(Color::Hex(0x483026));
+  const Material coat =
+      kit::Silicone().WithGloss(0.6f).WithTexture(prints[0].texture).WithEmission(Color::Hex(0x483026));
   const auto cat = kit::Solid(scene, "Cat", CatMesh(), coat);
   cat->Add<MeshCollider>(EvenCat(1500));
 

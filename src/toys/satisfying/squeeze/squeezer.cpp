@@ -64,7 +64,8 @@ void Squeezer::AddPressure(Vec3 worldPoint, Vec3 worldNormal) {
   const Vec3 direction = object()->DirectionToLocal(worldNormal);
   const Mat4 toPointSpace = CreateTransitionMatrix(direction);
   const Vec3 point = Apply(toPointSpace, object()->ToLocal(worldPoint));
-  pressures.at(pressureIndex++) = {worldNormal, worldPoint, direction, toPointSpace, glm::transpose(toPointSpace), point};
+  pressures.at(pressureIndex++) = {worldNormal, worldPoint, direction, toPointSpace, glm::transpose(toPointSpace),
+                                   point};
 }
 
 void Squeezer::UpdateToVertecies() {

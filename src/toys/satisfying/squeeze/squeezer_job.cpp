@@ -121,7 +121,8 @@ void SqueezerJob::UpdateToVertex(VertexData& vertex) const {
     const Vec3 toNeighbour = neighbour.current - vertex.current;
     const Vec3 stretch = Normalized(toNeighbour) * (SquaredLength(toNeighbour) - link.initSqrDistance);
     const Vec3 follow = toNeighbour - link.initDistance;
-    sum += (follow * toVertexCurrentInitWeight + stretch * (1 - toVertexCurrentInitWeight)) * (1 - vertexStretchDamping);
+    sum +=
+        (follow * toVertexCurrentInitWeight + stretch * (1 - toVertexCurrentInitWeight)) * (1 - vertexStretchDamping);
     ++count;
   }
   if (count > 0) vertex.current += sum * (Clamp01(toVertexSpeed) / count);

@@ -81,7 +81,7 @@ int SoapCutter::cubesLeft() const {
 void SoapCutter::OnUpdate() {
   const Vec2 pointer = Input::PointerPosition();
   if (Input::PointerDown()) {
-    _cutting = !InputBlocked() && !Ui::PointerOverControl();
+    _cutting = !InputBlockedOrOverControl();
     _lastPointer = pointer;
     ++_stroke;
   }
@@ -91,7 +91,7 @@ void SoapCutter::OnUpdate() {
   if (!_cutting) return;
 
   const int before = cubesLeft();
-  const float top = object()->position().z - cubeSize * stacks.size();
+  const float top = object()->position().z - cubeSize * kLayers;
   AlongStroke(std::exchange(_lastPointer, pointer), pointer, [&](Vec2 point) { CutAt(OnPlane(point, top)); });
   if (cubesLeft() == before) return;
   kit::PlaySound(Random::Pick(crunches), {.pitch = Random::Float(0.95f, 1.2f)});
@@ -107,10 +107,10 @@ void SoapCutter::CutAt(Vec3 worldPoint) {
     const Vec3 cube = column.renderer->object()->ToWorld(kBack * (cubeSize * (column.cubes - 0.5f)));
     if (std::abs(cube.x - worldPoint.x) > blade.x || std::abs(cube.y - worldPoint.y) > blade.y) continue;
     column.lastStroke = _stroke;
-    if (--column.cubes > 0) column.renderer->mesh = stacks.at(column.cubes - 1);
+    if (--column.cubes > 0) column.renderer->mesh = column.stacks.at(column.cubes - 1);
     column.renderer->SetEnabled(column.cubes > 0);
 
-    fallingCubes->settings.colors = {colors.at(column.cubes)};
+    fallingCubes->settings.colors = {column.colors.at(column.cubes)};
     fallingCubes->object()->SetPosition(cube);
     fallingCubes->Emit(1);
   }
@@ -118,8 +118,8 @@ void SoapCutter::CutAt(Vec3 worldPoint) {
 
 void SoapCutter::Refill() {
   for (Column& column : columns) {
-    column.cubes = stacks.size();
-    column.renderer->mesh = stacks.back();
+    column.cubes = kLayers;
+    column.renderer->mesh = column.stacks.back();
     column.renderer->SetEnabled(true);
   }
   Tween::Scale(object(), 1, 0.35f).From(0.7f).Ease(Ease::OutBack);

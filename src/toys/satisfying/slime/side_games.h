@@ -47,13 +47,15 @@ class SoapCutter : public Component {
  public:
   struct Column {
     Ref<MeshRenderer> renderer;
+    std::vector<MeshPtr> stacks;  ///< Of one, two... cubes.
+    std::vector<Color> colors;    ///< Of the lowest cube, the next...
     int cubes = 0;
     int lastStroke = -1;
   };
 
+  static constexpr int kLayers = 3;
+
   std::vector<Column> columns;
-  std::vector<MeshPtr> stacks;  ///< Of one, two... cubes.
-  std::vector<Color> colors;    ///< Of the lowest cube, the next...
   float cubeSize = 1;
   Vec2 blade;  ///< How far it reaches to each side of the pointer.
   Ref<Object> knife;

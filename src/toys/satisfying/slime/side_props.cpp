@@ -128,19 +128,22 @@ Ref<Object> AddSoapCutting(Scene& scene) {
              bar->euler());
 
   const auto cutter = bar->Add<SoapCutter>();
-  cutter->colors = {kit::kYellow.Lighter(0.15f), kit::kPink, kit::kTeal};
   cutter->cubeSize = 0.34f;
   cutter->blade = {0.75f, 0.26f};
   cutter->crunches = sound::Variants(sound::Crunch, 5);
   const MeshPtr cube = kit::RoundedBox({kCube, kCube, cutter->cubeSize}, 0.06f, 0.3f);
-  kit::Assembly stack;
-  for (const Color color : cutter->colors) {
-    stack.Add(cube, {.at = kBack * (cutter->cubeSize * (cutter->stacks.size() + 0.5f)), .color = color});
-    cutter->stacks.push_back(stack.Build());
-  }
   for (int i = 0; i < kColumns * kRows; ++i) {
-    const Vec2 at = (Vec2(i % kColumns, i / kColumns) - Vec2(kColumns - 1, kRows - 1) / 2) * kCube;
-    cutter->columns.push_back({kit::Solid(bar, "Column", cube, kit::Wax(), {at, 0})->Get<MeshRenderer>()});
+    const int x = i % kColumns, y = i / kColumns;
+    const Vec2 at = (Vec2(x, y) - Vec2(kColumns - 1, kRows - 1) / 2) * kCube;
+    SoapCutter::Column column{kit::Solid(bar, "Column", cube, kit::Wax(), {at, 0})->Get<MeshRenderer>()};
+    // Cream in the middle, between two rainbows that slant opposite ways.
+    column.colors = {kit::Rainbow((x + y) / 2), kit::kCream, kit::Rainbow((x + kRows - 1 - y) / 2).Lighter(0.2f)};
+    kit::Assembly stack;
+    for (const Color color : column.colors) {
+      stack.Add(cube, {.at = kBack * (cutter->cubeSize * (column.stacks.size() + 0.5f)), .color = color});
+      column.stacks.push_back(stack.Build());
+    }
+    cutter->columns.push_back(std::move(column));
   }
 
   cutter->knife = kit::Solid(group, "Knife", Knife(), kit::Plastic(), {-0.35f, -1.72f, -2}, {0, 0, -6});

@@ -55,16 +55,22 @@ Ref<SlimeManager> AddSlime(Scene& scene, Ref<ScrollView> list) {
   return manager;
 }
 
-/// Windowed, the camera backs away and shows the tray that the games lie in.
-Ref<Animator> AddFrame(Scene& scene, Ref<Object> camera) {
+/// Windowed, the view widens and shows the tray that the games lie in.
+Ref<Animator> AddFrame(Scene& scene, Ref<Camera> camera) {
   const MeshPtr rim = kit::Extrude(kit::outline::RoundedRect(kSlimeSize + 0.75f, 0.8f), 0.9f,
                                    {.bevel = 0.2f, .holes = {kit::outline::RoundedRect(kSlimeSize - 0.4f, 0.4f)}});
   const auto tray = kit::Solid(scene, "Tray", rim, kit::Ceramic(kWhite), kForward * 0.25f);
   tray->SetActive(false);
   const auto frame = scene.Create("Frame")->Add<Animator>();
-  const Vec3 near = camera->position(), far = near * 1.8f + kDown * 1.4f;
-  frame->State("Windowed", 0.4f).Position(camera, {{0, near}, {0.4f, far, Ease::OutCubic}}).Shown(tray, 0);
-  frame->State("Fullscreen", 0.4f).Position(camera, {{0, far}, {0.4f, near, Ease::OutCubic}}).Shown(tray, 0, 0.38f);
+  const Vec3 place = camera->object()->position();
+  const float narrow = camera->fieldOfView;
+  auto widen = [=](float amount) {
+    camera->fieldOfView = Lerp(narrow, 51.5f, amount);
+    camera->object()->SetPosition(place + kDown * (1.4f * amount));
+    tray->SetActive(amount > 0);
+  };
+  frame->State("Windowed", 0.4f, [=](float t) { widen(Eased(Ease::OutCubic, t)); });
+  frame->State("Fullscreen", 0.4f, [=](float t) { widen(1 - Eased(Ease::OutCubic, t)); });
   return frame;
 }
 
@@ -199,13 +205,15 @@ void AddMenu(Scene& scene, Ref<Object> hud, Ref<GameController1> hub, Ref<SlimeM
 }
 
 void Build(Scene& scene) {
-  const auto stage = kit::Stage(scene, {.width = kViewWidth, .ground = kit::Ground::Wall, .groundAt = kWallZ});
+  const auto stage = kit::Stage(
+      scene,
+      {.width = kViewWidth, .ground = kit::Ground::Wall, .groundAt = kWallZ, .light = Vec3(0.36f, -0.44f, 0.82f)});
   const auto hud = kit::Hud(scene);
   const auto list = ScrollView::Horizontal(hud, "Presets", Place::BottomRight({-455, kListY}, {910, 190}));
   const auto slimes = AddSlime(scene, list);
 
   const auto hub = scene.Create("Hub")->Add<GameController1>();
-  hub->GAME = AddFrame(scene, stage.camera->object());
+  hub->GAME = AddFrame(scene, stage.camera);
   hub->slimeObject = slimes->slime->object();
   hub->slimeScrollView = list->object();
   hub->gameParent = AddShapesGame(scene);

@@ -153,7 +153,7 @@ void Tune(SqueezerOpt& squeezer) {
   squeezer.pressureDeepAttenuation = 0.4f;
   squeezer.maxMoveDistance = 2.2f;
   squeezer.toVertex = 22;
-  squeezer.moveSpeedMult = 1;
+  squeezer.moveSpeedMult = 0.6f;
   squeezer.rotationAngleLimit = {8, 20, 5};
   squeezer.decalMaxAlpha = 0.45f;
   squeezer.decalSizeMult = 1.25f;
@@ -205,7 +205,7 @@ const Registration kSqueeze({.scene = "Squeeze",
                              .color = kit::kOrange,
                              .build = Build,
                              .showcase = true,
-                             .icon = {.center = {0.5f, 0.51f}, .size = 1}});
+                             .icon = {.center = {0.5f, 0.49f}, .size = 1}});
 
 }  // namespace
 }  // namespace dawdle::squeeze

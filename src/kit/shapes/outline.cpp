@@ -1,6 +1,7 @@
 #include "kit/shapes/outline.h"
 
 #include "kit/shapes/mesh_tools.h"
+#include "platform/geometry/triangulate.h"
 
 namespace dawdle::kit {
 
@@ -137,10 +138,10 @@ Outline Offset(const Outline& loop, float distance) {
   return detail::Distinct(moved, true);
 }
 
-float Area(const Outline& loop) {
-  float twice = 0;
-  for (size_t i = 0; i < loop.size(); ++i) twice += detail::Cross(loop[i], loop[(i + 1) % loop.size()]);
-  return twice / 2;
+float Area(const Outline& loop) { return geometry::Area(loop); }
+
+std::vector<uint32_t> Triangulate(const Outline& loop, const std::vector<Outline>& holes) {
+  return geometry::Triangulate(loop, holes);
 }
 
 float SignedDistance(const Outline& loop, Vec2 point) {

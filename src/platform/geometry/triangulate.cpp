@@ -1,9 +1,9 @@
 // Ear clipping. Each hole is first joined to the outline by a slit, which leaves one loop to fill.
+#include "platform/geometry/triangulate.h"
+
 #include <numeric>
 
-#include "kit/shapes/mesh_tools.h"
-
-namespace dawdle::kit::outline {
+namespace dawdle::geometry {
 namespace {
 
 using Ring = std::vector<uint32_t>;
@@ -14,7 +14,7 @@ double Turn(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 /// Whether the segment from `a` to `b` meets the ring anywhere but at its own ends.
-bool Blocked(const Outline& points, const Ring& ring, Vec2 a, Vec2 b) {
+bool Blocked(const Polygon& points, const Ring& ring, Vec2 a, Vec2 b) {
   for (size_t i = 0, before = ring.size() - 1; i < ring.size(); before = i++) {
     const Vec2 c = points[ring[before]], d = points[ring[i]];
     if (c == a || c == b || d == a || d == b) continue;
@@ -24,7 +24,7 @@ bool Blocked(const Outline& points, const Ring& ring, Vec2 a, Vec2 b) {
 }
 
 /// Whether `target` lies on the filled side of the ring's corner `i`.
-bool Faces(const Outline& points, const Ring& ring, size_t i, Vec2 target) {
+bool Faces(const Polygon& points, const Ring& ring, size_t i, Vec2 target) {
   const Vec2 a = points[ring[(i + ring.size() - 1) % ring.size()]], b = points[ring[i]];
   const Vec2 c = points[ring[(i + 1) % ring.size()]];
   const bool leftOfFirst = Turn(a, b, target) > 0, leftOfSecond = Turn(b, c, target) > 0;
@@ -32,7 +32,7 @@ bool Faces(const Outline& points, const Ring& ring, size_t i, Vec2 target) {
 }
 
 /// `hole` begins at its rightmost point, and no hole still to be joined reaches further right.
-void Join(const Outline& points, Ring& ring, const Ring& hole) {
+void Join(const Polygon& points, Ring& ring, const Ring& hole) {
   const Vec2 start = points[hole[0]];
   std::vector<size_t> byDistance(ring.size());
   std::iota(byDistance.begin(), byDistance.end(), 0);
@@ -48,7 +48,7 @@ void Join(const Outline& points, Ring& ring, const Ring& hole) {
 }
 
 /// The length of the cut that would take corner `i` off, or infinity if it is no ear.
-float EarCost(const Outline& points, const Ring& ring, size_t i) {
+float EarCost(const Polygon& points, const Ring& ring, size_t i) {
   const Vec2 a = points[ring[(i + ring.size() - 1) % ring.size()]], b = points[ring[i]];
   const Vec2 c = points[ring[(i + 1) % ring.size()]];
   if (Turn(a, b, c) <= 0) return kInfinity;
@@ -59,7 +59,7 @@ float EarCost(const Outline& points, const Ring& ring, size_t i) {
   return Distance(a, c);
 }
 
-std::vector<uint32_t> ClipEars(const Outline& points, Ring ring) {
+std::vector<uint32_t> ClipEars(const Polygon& points, Ring ring) {
   std::vector<uint32_t> triangles;
   std::vector<float> costs(ring.size(), kInfinity);
   while (ring.size() >= 3) {
@@ -80,9 +80,17 @@ std::vector<uint32_t> ClipEars(const Outline& points, Ring ring) {
 
 }  // namespace
 
-std::vector<uint32_t> Triangulate(const Outline& loop, const std::vector<Outline>& holes) {
-  Outline points;
-  auto addRing = [&](const Outline& outline, bool anticlockwise) {
+float Area(const Polygon& loop) {
+  float twice = 0;
+  for (size_t i = 0, before = loop.size() - 1; i < loop.size(); before = i++) {
+    twice += loop[before].x * loop[i].y - loop[i].x * loop[before].y;
+  }
+  return twice / 2;
+}
+
+std::vector<uint32_t> Triangulate(const Polygon& loop, const std::vector<Polygon>& holes) {
+  Polygon points;
+  auto addRing = [&](const Polygon& outline, bool anticlockwise) {
     Ring ring(outline.size());
     std::iota(ring.begin(), ring.end(), points.size());
     points.insert(points.end(), outline.begin(), outline.end());
@@ -91,7 +99,7 @@ std::vector<uint32_t> Triangulate(const Outline& loop, const std::vector<Outline
   };
   Ring outer = addRing(loop, true);
   std::vector<Ring> inner;
-  for (const Outline& hole : holes) {
+  for (const Polygon& hole : holes) {
     Ring ring = addRing(hole, false);
     std::ranges::rotate(ring, std::ranges::max_element(ring, {}, [&](uint32_t i) { return points[i].x; }));
     if (ring.size() >= 3) inner.push_back(std::move(ring));
@@ -101,4 +109,4 @@ std::vector<uint32_t> Triangulate(const Outline& loop, const std::vector<Outline
   return ClipEars(points, std::move(outer));
 }
 
-}  // namespace dawdle::kit::outline
+}  // namespace dawdle::geometry

@@ -128,7 +128,8 @@ void Brushwork::ClearImageWithImage() {
 }
 
 void Brushwork::ReadClearingImage() {
-  if (const TexturePtr picture = MaterialTexture(); CheckSize(picture, "clearing image")) clearPixels = BytesOf(*picture);
+  if (const TexturePtr picture = MaterialTexture(); CheckSize(picture, "clearing image"))
+    clearPixels = BytesOf(*picture);
 }
 
 void Brushwork::ReadMaskImage() { SetDrawingMask(maskTex); }
@@ -154,7 +155,8 @@ void Brushwork::ReadCurrentCustomPattern(const TexturePtr& patternTexture) {
   customPatternWidth = customPatternHeight = side;
   patternBrushBytes.resize(4 * side * side);
   for (int x = 0; x < side; ++x) {
-    for (int y = 0; y < side; ++y) PutPixel(patternBrushBytes, 4 * (x * side + y), patternTexture->pixels()[y * side + x]);
+    for (int y = 0; y < side; ++y)
+      PutPixel(patternBrushBytes, 4 * (x * side + y), patternTexture->pixels()[y * side + x]);
   }
 }
 

@@ -35,8 +35,8 @@ struct UStep {
   void SetPropertiesFromStep(Brushwork& paintEngine) const;
 };
 
-/// Goes on an object with a `MeshRenderer` and a `MeshCollider`. The canvas keeps the size it has on waking: that of the
-/// material's texture, else of the mask, else of `tex`. Textures handed in are only ever read.
+/// Goes on an object with a `MeshRenderer` and a `MeshCollider`. The canvas keeps the size it has on waking: that of
+/// the material's texture, else of the mask, else of `tex`. Textures handed in are only ever read.
 class Brushwork : public Component, public PixelPainter {
  public:
   using BrushProperties = paint::BrushProperties;

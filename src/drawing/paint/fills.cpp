@@ -1,4 +1,6 @@
+#include <bit>
 #include <optional>
+#include <utility>
 
 #include "drawing/paint/pixel_painter.h"
 #include "platform/core/log.h"

@@ -1,0 +1,130 @@
+#include "drawing/paint/undo.h"
+#include "support/controls_test.h"
+
+namespace dawdle::paint {
+namespace {
+
+/// A blue canvas of 100 x 100 in the bottom left 1000 x 1000 of the screen, with a small red brush.
+class Painting : public ControlsTest {
+ protected:
+  Painting() {
+    kit::FlatStage(scene());
+    BuildWhole([&] {
+      const auto easel = kit::Solid(scene(), "Easel", kit::Quad({10, 10}), kit::Flat(picture), {-0.4f, -4.6f, 0});
+      easel->Add<MeshCollider>();
+      undo = easel->Add<PaintUndoManager>();
+      engine = easel->Add<Brushwork>();
+    });
+    engine->SetVectorBrush(VectorBrush::Circle, 4, {1, 0, 0, 1}, nullptr, false, true, false, false);
+    engine->drawEnabled = true;
+  }
+
+  static Vec2 Over(int x, int y) { return Vec2(x, y) * 10 + 5.f; }
+  bool Painted(int x, int y) const { return engine->tex->GetPixel(x, y) != kBlue; }
+
+  static constexpr Color kBlue{0, 0, 1, 1};
+  TexturePtr picture = Texture::Create(100, 100, kBlue);
+  Ref<Brushwork> engine;
+  Ref<PaintUndoManager> undo;
+};
+
+TEST_F(Painting, StrokesAreJoinedButNotAcrossALiftAnExitOrAButton) {
+  kit::RoundButton(canvas, "Button", Place::BottomLeft(Over(80, 80)), "add");
+  Drag(Over(10, 10), Over(50, 10), 1);
+  EXPECT_TRUE(Painted(30, 10));
+  Down(Over(50, 50));
+  Slide({}, {500, 1500}, 1);
+  Slide({}, Over(10, 50), 1);
+  Slide({}, Over(10, 52), 1);
+  Up();
+  Drag(Over(80, 80), Over(80, 30), 5);
+  EXPECT_TRUE(Painted(10, 52));
+  EXPECT_FALSE(Painted(50, 30) || Painted(30, 50) || Painted(80, 80) || Painted(80, 40));
+
+  engine->ClearImage();
+  EXPECT_FALSE(Painted(30, 10));
+  EXPECT_EQ(picture->GetPixel(30, 10), kBlue);
+}
+
+TEST_F(Painting, LinePaintWaitsForABrushLengthAndLaysThePatternOnTheEdge) {
+  constexpr Color kEdge{0, 1, 0, 1};
+  engine->SetBitmapBrush(Texture::Create(2, 2, kEdge), BrushProperties::Default, false, true, kBlack, false, false,
+                         Texture::Create(2, 2, kWhite));
+  engine->isLinePaint = true, engine->brushSize = 10, engine->lineEdgeSize = 5;
+  Down(Over(20, 50));
+  Slide({}, Over(26, 50), 1);
+  EXPECT_FALSE(Painted(36, 50));
+  EXPECT_EQ(Haptics::pulsesFired(), 0);
+  Slide({}, Over(31, 50), 1);
+  Slide({}, Over(70, 50), 1);
+  EXPECT_GT(Haptics::pulsesFired(), 0);
+  for (const int x : {20, 31, 50, 70}) {
+    EXPECT_EQ(engine->tex->GetPixel(x, 58), kWhite) << x;
+    EXPECT_EQ(engine->tex->GetPixel(x, 63), kEdge) << x;
+    EXPECT_FALSE(Painted(x, 66)) << x;
+  }
+}
+
+TEST_F(Painting, EveryFingerPaintsWithMultiTouchAndOnlyAnImmediateStampWhileLoading) {
+  engine->multitouchEnabled = true;
+  Down(Over(10, 10), 0);
+  Down(Over(90, 90), 1);
+  EXPECT_TRUE(Painted(10, 10) && Painted(90, 90));
+  Loading::IsLoadingOn = true;
+  Down(Over(10, 90), 2);
+  engine->ImmediateDraw(engine->object());
+  EXPECT_TRUE(Painted(50, 50));
+  EXPECT_FALSE(Painted(10, 90));
+  Loading::IsLoadingOn = false;
+}
+
+TEST_F(Painting, UndoReplaysWhatIsLeftWithItsOwnBrushAndRedoSurvivesANewStroke) {
+  undo->stackDepth = 2;
+  Tap(Over(10, 10));
+  const Bytes oneDot = engine->pixels;
+  engine->SetFloodFIllBrush(kWhite, false);
+  Tap(Over(50, 50));
+  Tap(Over(60, 60));
+  EXPECT_TRUE(undo->stackFull && Painted(99, 99));
+
+  undo->UndoLastStep();
+  EXPECT_EQ(BytesOf(*engine->tex), oneDot);
+  EXPECT_EQ(engine->drawMode, DrawMode::FloodFill);
+  engine->SetVectorBrush(VectorBrush::Circle, 2, kBlack, nullptr, false, true, false, false);
+  Tap(Over(90, 10));
+  undo->RedoLastStep();
+  EXPECT_EQ(engine->tex->GetPixel(99, 99), kWhite);
+  EXPECT_EQ(engine->tex->GetPixel(90, 10), kBlack);
+
+  engine->undoPixels.clear();
+  undo->UndoLastStep();
+  EXPECT_EQ(undo->steps.size(), 3u) << "there is no snapshot to go back to";
+}
+
+TEST_F(Painting, PicturesOfTheWrongShapeAreRefusedWithOneErrorEach) {
+  const TexturePtr odd = Texture::Create(3, 200);
+  EXPECT_FALSE(engine->SetDrawingTexture(odd));
+  EXPECT_FALSE(engine->SetDrawingMask(odd));
+  engine->ReadCurrentCustomPattern(odd);
+  EXPECT_EQ(TakeErrors().size(), 3u);
+  EXPECT_EQ(engine->pixels, BytesOf(*picture));
+  EXPECT_TRUE(engine->maskPixels.empty() && engine->patternBrushBytes.empty());
+}
+
+TEST_F(Painting, AQuadIsMadeFromTheRectangleAndAnEmptyCanvasIsHarmless) {
+  const Ref<Object> holder = scene().Create("Holder");
+  holder->SetLocalScale({2, 2, 1});
+  Ref<Brushwork> empty;
+  BuildWhole([&] {
+    const Ref<Object> sheet = UiRect::Create(holder, "Sheet", Place::Center({}, {40, 20}))->object();
+    sheet->Add<MeshRenderer>();
+    empty = sheet->Add<Brushwork>();
+    empty->createCanvasMesh = empty->drawEnabled = true;
+  });
+  EXPECT_EQ(empty->Get<MeshRenderer>()->mesh->positions.at(2), Vec3(20, 10, 0));
+  Drag({500, 1500}, {600, 1500}, 2);
+  EXPECT_TRUE(empty->pixels.empty());
+}
+
+}  // namespace
+}  // namespace dawdle::paint

@@ -91,7 +91,7 @@ Pose Balloon(Ref<Object> window) {
 Pose Globe(Ref<Object> window) {
   constexpr int kBeads = 150;
   const Ref<Image> core = kit::Picture(window, "Core", Place::Center({}, Vec2(820)), kit::art::SoftDot());
-  core->color = Color::Hex(0xFFFFFF, 0.5f);
+  core->color = Color::Hex(0x7FF5F0, 0.6f);
   const Sprite pearl = kit::Svg("breathing/figures.svg", {.pixels = 64, .element = "Bead"});
   std::vector<Ref<Image>> beads;
   for (int i = 0; i < kBeads; ++i) beads.push_back(kit::Picture(window, "Bead", Place::Center({}, Vec2(58)), pearl));
@@ -101,7 +101,7 @@ Pose Globe(Ref<Object> window) {
     for (int i = 0; i < kBeads; ++i) {
       const float height = 1 - (2 * i + 1.f) / kBeads;
       const Vec2 around = Polar(i * 137.508f, std::sqrt(1 - height * height));
-      spots[i] = {turn * Vec3(around.x, height, around.y), Color::Hsv(0.16f - 0.42f * i / kBeads, 0.5f, 1)};
+      spots[i] = {turn * Vec3(around.x, height, around.y), Color::Hsv(0.16f - 0.42f * i / kBeads, 0.38f, 1)};
     }
     // Later images are drawn on top, so the beads are dealt out from far to near.
     std::ranges::sort(spots, std::greater(), [](const auto& spot) { return spot.first.z; });

@@ -34,7 +34,9 @@ void BuildEntry(Scene& scene) {
   const auto intro = shore->Add<IntroLoading>();
   shore->Add<Timeline>(1.2f)
       ->tracks.Position(shore, {{0, {0, -1.5f, 0}}, {1.1f, {0, kTitleShore, 0}, Ease::OutCubic}})
-      .At(1.2f, [intro] { intro->LoadSpashScreen(); });
+      .At(1.2f, [intro] {
+        if (!InputBlocked()) intro->LoadSpashScreen();  // Unless the overlay is leading away.
+      });
   kit::Ambience(scene, kit::sound::WavesLoop());
 }
 

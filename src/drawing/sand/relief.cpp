@@ -72,7 +72,7 @@ void LightStrokes(const Texture& strokes, PixelRect changed, Vec2 toLight, Textu
   };
   for (int y = area.y; y < area.y + area.height; ++y) {
     for (int x = area.x; x < area.x + area.width; ++x) {
-      const Pixel paint = strokes.pixels()[y * side + x];
+      Pixel paint = strokes.pixels()[y * side + x];
       Pixel& out = lit.pixels()[y * side + x];
       if (heightAt(x, y) == 0 && paint.a == 0) {
         out = {};
@@ -80,6 +80,8 @@ void LightStrokes(const Texture& strokes, PixelRect changed, Vec2 toLight, Textu
       }
       const Vec2 slope(heightAt(x + 1, y) - heightAt(x - 1, y), heightAt(x, y + 1) - heightAt(x, y - 1));
       const float grain = GrainAt(x, y), height = heightAt(x, y) * unit;
+      // Two segments of a stroke can leave a hairline of ridge across the hollow between them.
+      if (paint.a != 255 && height < -3 && x > 0 && y > 0) paint = strokes.pixels()[(y - 1) * side + x - 1];
       // Colour thins out towards its edges, where single grains are left.
       const float solid = paint.a == 255 ? SmoothStep(3, -7, height + 6 * grain) : SmoothStep(4, 9, height + 6 * grain);
       out = Shaded(paint, solid * paint.a / 255, -glm::dot(slope, toLight) * unit * kSteepness * (1 + 0.7f * grain));

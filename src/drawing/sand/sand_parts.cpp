@@ -18,7 +18,8 @@ vec4 Surface(vec4 color) {
   float grain = fract((cell.x + cell.y) * cell.x);
   float drift = 0.5 + 0.5 * sin(vLocal.x * 0.9 + vLocal.y * 0.5);
   float height = vLocal.y / 19.2 + 0.5;
-  return vec4(mix(color.rgb, vec3(1.0, 0.98, 0.94), 0.55), step(_Cutoff, 0.001 + 0.998 * (0.56 * height + 0.08 * drift + 0.36 * grain)));
+  float here = step(_Cutoff, 0.001 + 0.998 * (0.56 * height + 0.08 * drift + 0.36 * grain));
+  return vec4(mix(color.rgb, vec3(1.0, 0.98, 0.94), 0.55), here);
 })";
 
 Material SandMaterial(int sand) {
@@ -26,6 +27,19 @@ Material SandMaterial(int sand) {
   material.textureScale = kView * 50 / material.texture->size();
   return material;
 }
+
+/// A mesh that fills the screen has no outline to smooth, and saying so spares the whole picture its multisampling.
+class ScreenFiller : public MeshRenderer {
+ public:
+  explicit ScreenFiller(Material material) : MeshRenderer(kit::Quad(kView), std::move(material)) {}
+
+ private:
+  void Collect(const Camera& camera, std::vector<DrawItem>& items) override {
+    const size_t first = items.size();
+    MeshRenderer::Collect(camera, items);
+    for (DrawItem& item : std::span(items).subspan(first)) item.smoothEdges = false;
+  }
+};
 
 void AddKeptObjects(Scene& scene) {
   if (Scene::Find<GlobalVariables>()) return;
@@ -35,8 +49,8 @@ void AddKeptObjects(Scene& scene) {
   Material material = SandMaterial(0).WithBlend(Blend::Alpha).WithShader(shader);
   material.Set("_Cutoff", 1.f);
   const Ref<Object> holder = scene.Create("TransScreenHolder");
-  const Ref<Object> cover = kit::Solid(holder, "TransScreen", kit::Quad(kView), material, {0, 0, -5});
-  cover->Get<MeshRenderer>()->sortingOrder = 10000;
+  const Ref<Object> cover = holder->Create("TransScreen", {0, 0, -5});
+  cover->Add<ScreenFiller>(material)->sortingOrder = 10000;
   cover->SetActive(false);
   holder->Add<TransitionScreenScript>();
 }
@@ -59,7 +73,8 @@ void AddSounds(Scene& scene) {
   const auto sounds = holder->Add<SoundManagerSand>();
   sounds->musicOn = sounds->soundOn = 0;
   sounds->buttonClick = kit::Source(holder, "ButtonClick", sound::Tap(), {.volume = 0.6f});
-  sounds->gameplayMusic = kit::Source(holder, "Music", sound::Music(sound::Mood::Calm), {.volume = 0.8f, .loop = true});
+  sounds->gameplayMusic =
+      kit::Source(holder, "Music", sound::Music(sound::Mood::Calm), {.volume = 0.55f, .loop = true});
   sounds->waveSound = kit::Source(holder, "WaveSound", sound::Wave());
   sounds->sandPainting = kit::Source(holder, "SandPainting", sound::SandLoop(), {.volume = 0, .loop = true});
   sounds->sandPainting->object()->Add<Hiss>();
@@ -113,7 +128,7 @@ void AddBeach(Scene& scene, int sand) {
   kit::FlatStage(scene, {margin, margin});
   AddSounds(scene);
   AddKeptObjects(scene);
-  kit::Solid(scene, "BackgroundPlane", kit::Quad(kView), SandMaterial(sand), {0, 0, 1});
+  scene.Create("BackgroundPlane", {0, 0, 1})->Add<ScreenFiller>(SandMaterial(sand));
 }
 
 Ref<Animator> AddSea(Parent parent) {

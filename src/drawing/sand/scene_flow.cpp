@@ -67,6 +67,7 @@ Sequence TransitionScreenScript::TSshowCoroutine() {
   transitionScreen->SetActive(true);
   _steps = StepCutoff(1, 0);
   co_await _steps;
+  while (InputBlocked()) co_await NextFrame();  // The overlay may be on its way to another scene.
   if (InScene(kPickerScene)) Scenes::Load(kLoadingScene);
   if (InScene(kDrawingScene)) Scenes::Load(kPickerScene);
 }

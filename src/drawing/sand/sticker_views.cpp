@@ -40,7 +40,7 @@ Ref<Object> Sticker(Parent parent) {
               })
       .Loop();
   animator->State("WashAway", 1.1f)
-      .Position(drifting, {{0, {0, 0, 0}}, {1.1f, {0, 23, 0}, Ease::InSine}})
+      .Position(drifting, {{0, {0, 0, 0}}, {1.1f, {0, 23, 0}, Ease::Linear}})
       .Rotation(drifting, {{0, {0, 0, 0}}, {1.1f, {0, 0, 160}}});
   animator->OnTrigger("StickerFloat", "Float");
   animator->OnTrigger("StickerWashAway", "WashAway", 0.1f, "Float");

@@ -180,7 +180,7 @@ const Registration kBlockTower({
     .categories = {Category::Arcade, Category::Puzzle},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.5f, 0.535f}, .size = 1, .wait = 1.5f},
+    .icon = {.center = {0.5f, 0.535f}, .size = 1.06f, .wait = 1.5f},
 });
 
 }  // namespace

@@ -169,7 +169,7 @@ const Registration kBrickStack({
     .categories = {Category::Arcade, Category::Casual},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.42f}, .size = 1, .wait = 1.2f, .script = R"(drag "Brick 12" "Slot 0"
+    .icon = {.center = {0.5f, 0.5f}, .size = 1.3f, .wait = 1.2f, .script = R"(drag "Brick 12" "Slot 0"
                           drag "Brick 1" "Slot 1"
                           drag "Brick 2" "Slot 2"
                           drag "Brick 0" 0.39,0.39

@@ -161,6 +161,7 @@ Settings ReadSettings(const std::string& path) {
     links.ReadLink("about", settings.links.about);
     links.ReadLink("facebook", settings.links.facebook);
     links.ReadLink("twitter", settings.links.twitter);
+    links.ReadLink("iosStore", settings.links.iosStore);
   });
   ReadAds(file, settings.ads);
   file.RefuseOtherKeys();

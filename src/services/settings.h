@@ -16,6 +16,7 @@ struct LinkSettings {
   std::string about;
   std::string facebook;
   std::string twitter;
+  std::string iosStore;  ///< An app's identifier is appended.
 };
 
 /// Its message is one line that names the file and what is wrong with it.

@@ -109,7 +109,7 @@ const Registration kBuddySmash({
     .categories = {Category::Arcade, Category::Casual},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.505f}, .size = 0.76f},
+    .icon = {.center = {0.5f, 0.56f}, .size = 0.95f},
 });
 
 }  // namespace

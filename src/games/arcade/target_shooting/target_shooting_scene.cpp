@@ -54,7 +54,7 @@ MeshPtr GalleryMesh() {
   gallery.Add(kit::RoundedBox({5.9f, 0.24f, 1.1f}, 0.1f), {.at = {0, 1.3f, -0.3f}, .color = kit::kBeech});
   for (int i = -4; i <= 4; ++i) {
     gallery.Add(kit::RoundedBox({0.63f, 3.6f, 0.2f}, 0.06f, 0.5f),
-                {.at = {i * 0.63f, -0.7f, -0.55f}, .color = i % 2 ? kit::kViolet.Lighter(0.25f) : kit::kViolet});
+                {.at = {i * 0.63f, -0.54f, -0.55f}, .color = i % 2 ? kit::kViolet.Lighter(0.25f) : kit::kViolet});
   }
   return gallery.Build();
 }
@@ -202,7 +202,7 @@ const Registration kTargetShooting({
     .categories = {Category::Arcade},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.46f, 0.68f}, .size = 0.78f, .wait = 1.6f},
+    .icon = {.center = {0.5f, 0.505f}, .size = 1.45f, .wait = 1.6f},
 });
 
 }  // namespace

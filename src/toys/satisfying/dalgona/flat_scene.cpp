@@ -199,7 +199,7 @@ void Build(Scene& scene) {
   tally->freed = kit::Banner(hud, "Freed", Place::Center({0, -480}), "Perfect!");
   tally->broken = kit::Banner(hud, "Broken", Place::Center({0, -480}), "It cracked!", kit::kCoral);
   kit::HintHand(hud, "Hint", Place::Center({-90, -470}),
-                {.path = {{90, 370}, {-90, 310}, {-70, 500}}, .seconds = 1.8f, .caption = "Trace the outline"});
+                {.path = {{90, 370}, {-90, 310}, {-70, 500}}, .seconds = 1.8f, .caption = "Trace it"});
 
   AddManagers(scene)->dalgonaBiscuits = {
       Biscuit("Star Biscuit", Stamp::Star, tally), Biscuit("Heart Biscuit", Stamp::Heart, tally),

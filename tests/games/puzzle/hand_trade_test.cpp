@@ -1,8 +1,7 @@
-#include "games/puzzle/hand_trade/duel.h"
-
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "games/puzzle/hand_trade/duel.h"
 
 namespace dawdle::hand_trade {
 namespace {

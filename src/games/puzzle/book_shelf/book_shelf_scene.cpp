@@ -49,7 +49,8 @@ class BookDrag : public Component {
 MeshPtr BookMesh(int book) {
   return kit::Cached({"BookShelfBook", book}, [book] {
     const float height = HeightOf(book), middle = height / 2;
-    const MeshPtr spine = kit::Placed(kit::RoundedBox({0.49f, height, 0.2f}, 0.06f), {.at = {0, middle, kFront + 0.1f}});
+    const MeshPtr spine =
+        kit::Placed(kit::RoundedBox({0.49f, height, 0.2f}, 0.06f), {.at = {0, middle, kFront + 0.1f}});
     const auto strip = [=](Vec3 p) { return Vec2((HomeX(book) + p.x) / (kBooks * kPitch) + 0.5f, p.y / kHeight); };
     kit::Assembly whole;
     whole.Add(kit::Remapped(spine, strip))
@@ -89,8 +90,10 @@ MeshPtr OrnamentsMesh() {
   return kit::Cached("BookShelfOrnaments", [] {
     const MeshPtr leaf = kit::Placed(kit::Ellipsoid({0.14f, 0.42f, 0.06f}, 0.5f), {.at = kUp * 0.38f});
     kit::Assembly plant, clock, all;
-    plant.Add(kit::Lathe({{0, 0}, {0.27f, 0}, {0.35f, 0.42f}, {0.41f, 0.42f}, {0.41f, 0.58f}, {0, 0.58f}}, {.detail = 0.6f}),
-              {.color = kit::kCoral})
+    plant
+        .Add(kit::Lathe({{0, 0}, {0.27f, 0}, {0.35f, 0.42f}, {0.41f, 0.42f}, {0.41f, 0.58f}, {0, 0.58f}},
+                        {.detail = 0.6f}),
+             {.color = kit::kCoral})
         .AddAround(7, leaf, {.at = kUp * 0.52f, .turn = {48, 0, 0}, .color = Color::Hex(0x4CBF84)})
         .AddAround(3, leaf, {.at = kUp * 0.55f, .turn = {14, 0, 0}, .color = kit::kMint});
     clock.Add(kit::Cylinder(0.42f, 0.3f, 0.1f, 0.7f), {.turn = {90, 0, 0}, .color = kit::kYellow})
@@ -134,9 +137,12 @@ void AddBook(Ref<BookShelfController> shelf, int index) {
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene,
-             {.backdrop = kit::Backdrop::Peach, .width = 5.35f, .target = {0, 1.4f, 0}, .pitch = 9, .groundAt = -1.6f,
-              .light = Vec3(0.25f, -0.35f, 1)});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach,
+                     .width = 5.35f,
+                     .target = {0, 1.4f, 0},
+                     .pitch = 9,
+                     .groundAt = -1.6f,
+                     .light = Vec3(0.1f, -0.42f, 1)});
   kit::Solid(scene, "Bookcase", CaseMesh(), kit::Silicone())->Get<MeshRenderer>()->moreMaterials = {kit::Wood()};
   kit::Solid(scene, "Ornaments", OrnamentsMesh(), kit::Plastic(), kUp * 3.52f);
   Physics::IgnoreLayers(kGripLayer, kGripLayer);

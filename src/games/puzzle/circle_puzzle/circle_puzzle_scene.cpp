@@ -14,7 +14,8 @@ struct Design {
   const char* name;
   Color petals;
 };
-constexpr Design kDesigns[] = {{"fox", kit::kCoral}, {"owl", kit::kYellow}, {"panda", kit::kPink}, {"fish", kit::kViolet}};
+constexpr Design kDesigns[] = {
+    {"fox", kit::kCoral}, {"owl", kit::kYellow}, {"panda", kit::kPink}, {"fish", kit::kViolet}};
 
 /// Draws a ring that was let go within its slot the rest of the way.
 class Detent : public Component {

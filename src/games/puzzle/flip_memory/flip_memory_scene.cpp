@@ -12,7 +12,7 @@ constexpr Vec2 kPitch{1.06f, 1.2f};
 constexpr Vec3 kBlockSize{0.96f, 0.34f, 1.06f};
 constexpr float kTrayFloor = 0.14f;
 constexpr std::array kAnimals{"🦊", "🐼", "🐸", "🐷", "🦁", "🐙", "🐳", "🐞", "🐥"};
-constexpr std::array kGrounds{kit::kTeal, kit::kMint,   kit::kPink,  kit::kSky,   kit::kViolet,
+constexpr std::array kGrounds{kit::kTeal, kit::kMint,   kit::kPink,  kit::kSky,  kit::kViolet,
                               kit::kSky,  kit::kYellow, kit::kCream, kit::kCoral};
 
 Material PictureMaterial(int index) {
@@ -42,9 +42,11 @@ MeshPtr TrayMesh() {
         outline::Mirrored({{0, -3.2f}, {1.76f, -3.2f}, {2.32f, -2}, {2.32f, 2}, {1.76f, 3.2f}, {0, 3.2f}});
     const kit::Outline edge = outline::Rounded(corners, 0.5f, true, 12);
     return kit::Assembly()
-        .Add(kit::Extrude(outline::Offset(edge, 0.16f), 0.36f, {.bevel = 0.08f, .holes = {outline::Offset(edge, -0.07f)}, .lying = true}),
+        .Add(kit::Extrude(outline::Offset(edge, 0.16f), 0.36f,
+                          {.bevel = 0.08f, .holes = {outline::Offset(edge, -0.07f)}, .lying = true}),
              {.at = kUp * 0.18f})
-        .Add(kit::Extrude(edge, kTrayFloor, {.lying = true, .detail = 0.3f}), {.at = kUp * kTrayFloor / 2, .material = 1})
+        .Add(kit::Extrude(edge, kTrayFloor, {.lying = true, .detail = 0.3f}),
+             {.at = kUp * kTrayFloor / 2, .material = 1})
         .Build();
   });
 }
@@ -98,12 +100,13 @@ void Build(Scene& scene) {
   kit::HintHand(hud, "Hint", Place::Center(), {.target = game->blocks.at(9)->object()});
 }
 
-const Registration kFlipMemory({.scene = "FlipMemory",
-                                .title = "Flip Memory",
-                                .categories = {Category::Puzzle, Category::Casual},
-                                .color = kit::kOrange,
-                                .build = Build,
-                                .icon = {.center = {0.5f, 0.515f}, .size = 1.16f, .wait = 0.9f, .script = "tap \"Block 4\"\ntap \"Block 13\""}});
+const Registration kFlipMemory(
+    {.scene = "FlipMemory",
+     .title = "Flip Memory",
+     .categories = {Category::Puzzle, Category::Casual},
+     .color = kit::kOrange,
+     .build = Build,
+     .icon = {.center = {0.5f, 0.515f}, .size = 1.16f, .wait = 0.9f, .script = "tap \"Block 4\"\ntap \"Block 13\""}});
 
 }  // namespace
 }  // namespace dawdle::flip_memory

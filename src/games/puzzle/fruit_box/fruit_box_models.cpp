@@ -14,7 +14,8 @@ MeshPtr CandyMesh() {
   kit::Assembly candy;
   candy.Add(kit::Ellipsoid({0.15f, 0.115f, 0.125f}, 0.6f))
       .AddPair(twist, {.at = {0.125f, 0, 0}, .turn = {0, 0, -90}, .scale = {0.6f, 1, 1}})
-      .AddPair(kit::Torus(0.1f, 0.018f, 0.45f), {.at = {0.07f, 0, 0}, .turn = {0, 0, 90}, .scale = {1, 1, 1.08f}, .material = 1});
+      .AddPair(kit::Torus(0.1f, 0.018f, 0.45f),
+               {.at = {0.07f, 0, 0}, .turn = {0, 0, 90}, .scale = {1, 1, 1.08f}, .material = 1});
   return kit::Placed(candy.Build(), {.at = kUp * 0.115f, .turn = {0, -38, 0}});
 }
 
@@ -29,8 +30,9 @@ MeshPtr CherryMesh() {
 }
 
 MeshPtr SpoonMesh() {
-  const MeshPtr bowl = kit::Lathe({{0, 0}, {0.07f, 0.015f}, {0.105f, 0.07f}, {0.088f, 0.072f}, {0.055f, 0.032f}, {0, 0.02f}},
-                                  {.round = 0.01f, .detail = 0.55f});
+  const MeshPtr bowl =
+      kit::Lathe({{0, 0}, {0.07f, 0.015f}, {0.105f, 0.07f}, {0.088f, 0.072f}, {0.055f, 0.032f}, {0, 0.02f}},
+                 {.round = 0.01f, .detail = 0.55f});
   const kit::Path handle{{0, 0.06f, 0.04f}, {0, 0.1f, -0.08f}, {0, 0.11f, -0.27f}};
   const MeshPtr spoon = kit::Assembly()
                             .Add(kit::Occluded(bowl), {.at = {0, 0, 0.17f}, .scale = {1, 1, 1.35f}})
@@ -51,12 +53,14 @@ Sprite SlicePicture(Kind kind, Color flesh) {
     if (kind == Kind::Cucumber) {
       s.Circle(middle, 80).Fill(Color::Hex(0x2F9150));
       s.Circle(middle, 66).Fill(kit::Shading::Radial(middle, 66, {flesh, flesh.Lighter(0.6f), flesh}));
-      for (int seed = 0; seed < 360; seed += 40) s.Ellipse(middle + Polar(seed, 29), {11, 4.5f}, seed).Fill(kLeaf.Lighter(0.2f));
+      for (int seed = 0; seed < 360; seed += 40)
+        s.Ellipse(middle + Polar(seed, 29), {11, 4.5f}, seed).Fill(kLeaf.Lighter(0.2f));
       return;
     }
     s.Circle(middle, 80).Fill(Color::Hex(0xFF8F26)).Circle(middle, 68).Fill(Color::Hex(0xFFF3DC));
     s.Circle(middle, 61).Fill(kit::Shading::Radial(middle, 61, {flesh.Lighter(0.35f), flesh}));
-    for (int wall = 0; wall < 360; wall += 40) s.Line({middle, middle + Polar(wall, 62)}).Stroke(Color::Hex(0xFFF3DC), 5);
+    for (int wall = 0; wall < 360; wall += 40)
+      s.Line({middle, middle + Polar(wall, 62)}).Stroke(Color::Hex(0xFFF3DC), 5);
   });
 }
 
@@ -67,8 +71,9 @@ kit::Assembly Dish(Vec2 size, float height, float wall, float corner, Color colo
   kit::Assembly dish;
   dish.Add(kit::Extrude(edge, height, {.bevel = wall * 0.45f, .holes = {inside}, .lying = true, .detail = 0.7f}),
            {.at = kUp * height / 2, .color = color})
-      .Add(kit::Extrude(outline::RoundedRect(size - wall, corner - wall / 2, 4), 0.04f, {.lying = true, .detail = 0.3f}),
-           {.at = kUp * 0.02f, .color = floor});
+      .Add(
+          kit::Extrude(outline::RoundedRect(size - wall, corner - wall / 2, 4), 0.04f, {.lying = true, .detail = 0.3f}),
+          {.at = kUp * 0.02f, .color = floor});
   return dish;
 }
 
@@ -84,8 +89,8 @@ MeshPtr ItemMesh(Kind kind) {
 
 MeshPtr BoxMesh(Color color) {
   return Dish({kBoxSize.x, kBoxSize.z}, kBoxSize.y * 0.7f, 0.04f, 0.13f, color, color.Lighter(0.6f))
-.Add(kit::Cylinder(0.17f, 0.05f, 0.02f, 0.6f), {.at = {0, 0.2f, 0.66f}})
-.Build();
+      .Add(kit::Cylinder(0.17f, 0.05f, 0.02f, 0.6f), {.at = {0, 0.2f, 0.66f}})
+      .Build();
 }
 
 MeshPtr CaseMesh() {
@@ -98,17 +103,19 @@ MeshPtr CaseMesh() {
 
 MeshPtr LidMesh() {
   const MeshPtr heart = kit::Extrude(outline::Heart(0.75f), 0.08f, {.lying = true, .detail = 0.6f});
-  const MeshPtr lining = kit::Striped(kit::RoundedBox({kCaseSize.x - 0.2f, 0.03f, kCaseSize.z - 0.2f}), kLeft * 1.43f, kRight * 1.43f,
-                                      {kit::kPink, kWhite, kit::kPink, kWhite, kit::kPink, kWhite, kit::kPink, kWhite, kit::kPink});
+  const MeshPtr lining =
+      kit::Striped(kit::RoundedBox({kCaseSize.x - 0.2f, 0.03f, kCaseSize.z - 0.2f}), kLeft * 1.43f, kRight * 1.43f,
+                   {kit::kPink, kWhite, kit::kPink, kWhite, kit::kPink, kWhite, kit::kPink, kWhite, kit::kPink});
   const MeshPtr shell = Dish({kCaseSize.x, kCaseSize.z}, 0.16f, 0.09f, 0.24f, kCase, kit::kCream).Build();
-  const MeshPtr lid = kit::Assembly()
-                          .Add(shell, {.at = kUp * 0.16f, .turn = {0, 0, 180}})
-.Add(lining, {.at = kUp * 0.1f, .turn = {0, 0, 180}, .material = 1})
-                                                    .Add(kit::Extrude(outline::RoundedRect({kCaseSize.x, kCaseSize.z}, 0.24f, 4), 0.1f, {.lying = true}),
-                               {.at = kUp * 0.18f, .color = kCase})
-                          .Add(heart, {.at = kUp * 0.24f, .color = kit::kCream})
-                          .AddPair(heart, {.at = {0.9f, 0.23f, 0}, .scale = 0.6f, .color = kit::kYellow})
-                          .Build();
+  const MeshPtr lid =
+      kit::Assembly()
+          .Add(shell, {.at = kUp * 0.16f, .turn = {0, 0, 180}})
+          .Add(lining, {.at = kUp * 0.1f, .turn = {0, 0, 180}, .material = 1})
+          .Add(kit::Extrude(outline::RoundedRect({kCaseSize.x, kCaseSize.z}, 0.24f, 4), 0.1f, {.lying = true}),
+               {.at = kUp * 0.18f, .color = kCase})
+          .Add(heart, {.at = kUp * 0.24f, .color = kit::kCream})
+          .AddPair(heart, {.at = {0.9f, 0.23f, 0}, .scale = 0.6f, .color = kit::kYellow})
+          .Build();
   return kit::Placed(lid, {.at = {0, 0, -kCaseSize.z / 2}});
 }
 
@@ -143,7 +150,8 @@ Sprite IconOf(Kind kind) {
       s.Line({{34, 38}, {44, 63}}).Line({{51, 32}, {62, 57}}).Stroke(kWhite, 5);
     }
   };
-  return kit::Drawn(fmt::format("fruit_box/icon {}", static_cast<int>(kind)), {96, 96}, draw).WithWidth(kIconWidth * 1.15f);
+  return kit::Drawn(fmt::format("fruit_box/icon {}", static_cast<int>(kind)), {96, 96}, draw)
+      .WithWidth(kIconWidth * 1.15f);
 }
 
 }  // namespace dawdle::fruit_box

@@ -101,8 +101,8 @@ void AddEnding(Scene& scene, Ref<FruitBoxController> game, Ref<Object> eye) {
 }
 
 void Build(Scene& scene) {
-  const auto stage =
-      kit::Stage(scene, {.backdrop = kit::Backdrop::Sky, .width = 3.9f, .target = {0, 0, 0.09f}, .pitch = 68, .fieldOfView = 20});
+  const auto stage = kit::Stage(
+      scene, {.backdrop = kit::Backdrop::Sky, .width = 3.9f, .target = {0, 0, 0.09f}, .pitch = 68, .fieldOfView = 20});
   Physics::SetGravity({0, -9.81f, 0});
   kit::Solid(scene, "Case", CaseMesh(), kit::Plastic(), kCaseAt);
   const Ref<Object> items = AddTray(scene);
@@ -111,7 +111,8 @@ void Build(Scene& scene) {
   const auto picker = kit::Source(scene, "Picker", kit::sound::Pop())->object()->Add<ItemPickController>();
   picker->wayPoint = scene.Create("Way point", kForwardAt + kUp * 0.3f);
   const Ref<Object> hud = kit::Hud(scene);
-  const auto itemHint = kit::HintHand(hud, "Item hint", Place::Center(), {.target = Scene::Find("Tray"), .untilTouch = false});
+  const auto itemHint =
+      kit::HintHand(hud, "Item hint", Place::Center(), {.target = Scene::Find("Tray"), .untilTouch = false});
   game->hand2Icon = itemHint->object();
   game->hand2Icon->SetActive(false);
 
@@ -127,7 +128,8 @@ void Build(Scene& scene) {
     randomizer->itemData.push_back(std::move(looks));
   }
   game->handIcon =
-      kit::HintHand(hud, "Box hint", Place::Center(), {.target = Scene::Find("Cherry box"), .untilTouch = false})->object();
+      kit::HintHand(hud, "Box hint", Place::Center(), {.target = Scene::Find("Cherry box"), .untilTouch = false})
+          ->object();
   AddEnding(scene, game, stage.camera->object());
 }
 

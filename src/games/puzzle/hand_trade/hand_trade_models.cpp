@@ -23,7 +23,8 @@ MeshPtr DieMesh() {
 
 MeshPtr MushroomMesh() {
   const MeshPtr spot = kit::Ellipsoid({0.065f, 0.02f, 0.065f}, 0.3f);
-  const MeshPtr cap = kit::Lathe({{0, 0.28f}, {0.3f, 0.29f}, {0.3f, 0.42f}, {0.18f, 0.56f}, {0, 0.6f}}, {.smooth = true, .detail = 0.45f});
+  const MeshPtr cap = kit::Lathe({{0, 0.28f}, {0.3f, 0.29f}, {0.3f, 0.42f}, {0.18f, 0.56f}, {0, 0.6f}},
+                                 {.smooth = true, .detail = 0.45f});
   const MeshPtr mushroom = kit::Assembly()
                                .Add(kit::Capsule(0.15f, 0.42f, 0.5f), {.at = kUp * 0.16f, .color = kit::kCream})
                                .Add(cap, {.color = Color::Hex(0xF5484F)})
@@ -39,7 +40,8 @@ MeshPtr DoughnutMesh() {
       .Add(kit::Torus(0.205f, 0.11f, 0.55f), {.at = kUp * 0.165f, .color = Color::Hex(0x9C5C3C)});
   for (int i = 0; i < 10; ++i) {
     const Vec2 at = Polar(36 * i, i % 2 ? 0.18f : 0.235f);
-    doughnut.Add(kit::Capsule(0.016f, 0.09f, 0.2f), {.at = {at.x, 0.275f, at.y}, .turn = {90, 67 * i, 0}, .color = kit::Rainbow(i)});
+    doughnut.Add(kit::Capsule(0.016f, 0.09f, 0.2f),
+                 {.at = {at.x, 0.275f, at.y}, .turn = {90, 67 * i, 0}, .color = kit::Rainbow(i)});
   }
   return doughnut.Build();
 }
@@ -66,7 +68,7 @@ MeshPtr GemMesh() {
         return Vec3(around.x, edge.y, around.y);
       };
       const float paler = band == 2 ? 0.6f : 0.2f * band + 0.2f * (side % 2);
-      gem.Add(kit::Surface(facet, 1, 1), {.color = Color::Hex(0x22B8F0).Lighter(paler)});
+      gem.Add(kit::Surface(facet, 1, 1), {.color = Color::Hex(0x1F7CF0).Lighter(paler)});
     }
   }
   return kit::Placed(gem.Build(), {.at = {0, 0.08f, -0.24f}, .turn = {40, 0, 0}});
@@ -80,12 +82,15 @@ MeshPtr HandMesh(bool pointing) {
     hand.Add(sdf::Ellipsoid(kPalm, {0.5f, 0.24f, 0.5f}))
         .Add(sdf::Capsule(kPalm, kPalm + Vec3(0, 0.12f, -0.75f), 0.25f, 0.27f), 0.15f)
         .Add(sdf::Limb({{0.02f, 0.4f, -0.85f, 0.14f}, {0, 0.33f, -0.42f, 0.125f}, {0, 0.12f, -0.04f, 0.112f}}), 0.06f)
-        .Add(sdf::Limb({{0.02f, 0.3f, -1.3f, 0.18f}, {-0.3f, 0.26f, -1.08f, 0.14f}, {-0.42f, 0.2f, -0.78f, 0.12f}}), 0.08f);
+        .Add(sdf::Limb({{0.02f, 0.3f, -1.3f, 0.18f}, {-0.3f, 0.26f, -1.08f, 0.14f}, {-0.42f, 0.2f, -0.78f, 0.12f}}),
+             0.08f);
     for (const int finger : {1, 2, 3}) {
       const float x = 0.225f * finger, back = -0.035f * finger * finger, radius = 0.135f - 0.008f * finger;
       const Vec4 knuckle(x * 0.94f, 0.4f, -0.85f + back / 2, radius);
-      const Vec4 joint = pointing ? Vec4(x, 0.36f, -0.58f + back / 2, radius) : Vec4(x * 1.15f, 0.35f, -0.35f + back, radius);
-      const Vec4 tip = pointing ? Vec4(x, 0.13f, -0.66f + back / 2, radius) : Vec4(x * 1.32f, 0.14f, 0.1f + 1.3f * back, radius * 0.9f);
+      const Vec4 joint =
+          pointing ? Vec4(x, 0.36f, -0.58f + back / 2, radius) : Vec4(x * 1.15f, 0.35f, -0.35f + back, radius);
+      const Vec4 tip = pointing ? Vec4(x, 0.13f, -0.66f + back / 2, radius)
+                                : Vec4(x * 1.32f, 0.14f, 0.1f + 1.3f * back, radius * 0.9f);
       hand.Add(sdf::Limb({knuckle, joint, tip}), 0.025f);
     }
     hand.Paint(sdf::Ellipsoid({0, 0.24f, -0.02f}, {0.07f, 0.08f, 0.1f}), Color::Hex(0xFFD8DC), 0.02f);
@@ -102,11 +107,14 @@ MeshPtr BoardMesh() {
   return kit::Cached("HandTradeBoard", [] {
     const kit::Outline edge = outline::RoundedRect({3.62f, 5.3f}, 0.5f);
     kit::Assembly board;
-    board.Add(kit::Extrude(edge, kBoardTop, {.lying = true, .detail = 0.4f}), {.at = kUp * kBoardTop / 2, .color = kit::kCream})
-        .Add(kit::Tube(kit::path::Lying(edge, 0.14f), 0.13f, {.closed = true, .detail = 0.8f}), {.color = kit::kViolet});
+    board
+        .Add(kit::Extrude(edge, kBoardTop, {.lying = true, .detail = 0.4f}),
+             {.at = kUp * kBoardTop / 2, .color = kit::kCream})
+        .Add(kit::Tube(kit::path::Lying(edge, 0.14f), 0.13f, {.closed = true, .detail = 0.8f}),
+             {.color = kit::kViolet});
     for (const float side : {-1.f, 1.f}) {
       board.Add(kit::Extrude(outline::RoundedRect({3.2f, 1.56f}, 0.22f), 0.05f, {.lying = true, .detail = 0.4f}),
-                {.at = {0, kBoardTop, side * kMatZ}, .color = (side < 0 ? kit::kSky : kit::kPink).Lighter(0.45f)});
+                {.at = {0, kBoardTop, side * kMatZ}, .color = (side < 0 ? kit::kSky : kit::kPink).Lighter(0.55f)});
     }
     return board.Build();
   });

@@ -16,7 +16,8 @@ struct Ware {
   const char* emoji;
   int worth;  ///< In fifths of the value bar.
 };
-constexpr Ware kWares[] = {{"Die", "🎲", 1}, {"Mushroom", "🍄", 2}, {"Doughnut", "🍩", 3}, {"Star", "⭐", 4}, {"Gem", "💎", 5}};
+constexpr Ware kWares[] = {
+    {"Die", "🎲", 1}, {"Mushroom", "🍄", 2}, {"Doughnut", "🍩", 3}, {"Star", "⭐", 4}, {"Gem", "💎", 5}};
 
 /// A level's tablecloth.
 struct Setting {
@@ -24,16 +25,16 @@ struct Setting {
   Color color;
   std::array<const char*, 2> motifs;
 };
-constexpr Setting kSettings[] = {{"Picnic", kit::kMint, {"🌼", "🍓"}},    {"Beach", kit::kYellow, {"🐚", "🦀"}},
+constexpr Setting kSettings[] = {{"Picnic", kit::kMint, {"🌼", "🍓"}},        {"Beach", kit::kYellow, {"🐚", "🦀"}},
                                  {"Sweet shop", kit::kPink, {"🍭", "🧁"}}, {"Harbour", kit::kTeal, {"⛵", "🐠"}},
-                                 {"Autumn", kit::kOrange, {"🍁", "🌰"}},   {"Space", kit::kViolet, {"🪐", "🚀"}}};
+                                 {"Autumn", kit::kOrange, {"🍁", "🌰"}},      {"Space", kit::kViolet, {"🪐", "🚀"}}};
 
 /// Hops from the hand to the next place on its mat. Toys pile two deep; any more only count.
 class Settle : public Component {
   void OnStart() override {
     constexpr std::array kColumns{-0.38f, 0.38f, -1.14f, 1.14f};
     const int index = object()->siblingIndex(), layer = index / 8;
-    const Vec3 place(kColumns.at(index % 4), 0.4f * std::min(layer, 1), index / 4 % 2 ? -0.38f : 0.36f);
+    const Vec3 place(kColumns.at(index % 4), 0.4f * std::min(layer, 1), index / 4 % 2 ? -0.46f : 0.26f);
     const Tween hop = Tween::LocalJump(object(), place, 0.35f, 0.28f);
     if (layer > 1) hop.ThenHide();
     Tween::Scale(object(), 1, 0.25f).From(Vec3(0.3f)).Ease(Ease::OutBack);
@@ -64,7 +65,8 @@ class Referee : public Component {
 };
 
 Ref<Object> HandModel(Parent parent, std::string name, bool pointing, Color skin, Color sleeve, float heading) {
-  const Ref<Object> hand = kit::Solid(parent, std::move(name), HandMesh(pointing), kit::Silicone(skin), {}, {6, heading, 0});
+  const Ref<Object> hand =
+      kit::Solid(parent, std::move(name), HandMesh(pointing), kit::Silicone(skin), {}, {6, heading, 0});
   hand->Get<MeshRenderer>()->moreMaterials = {kit::Felt(sleeve), kit::Felt(kit::kCream)};
   return hand;
 }
@@ -87,9 +89,11 @@ Ref<Object> AddButton(Scene& scene, Answer answer, bool players) {
 
 Ref<handctr> AddHand(Scene& scene, bool players) {
   const float side = players ? -1 : 1;
-  const Ref<Object> object = scene.Create(players ? "My hand" : "Their hand", {players ? -0.45f : 0.1f, 0.3f, side * 2.72f - (players ? 0.12f : 0.2f)});
+  const Ref<Object> object = scene.Create(players ? "My hand" : "Their hand",
+                                          {players ? -0.45f : 0.1f, 0.3f, side * 2.72f - (players ? 0.12f : 0.2f)});
   object->tag = players ? "myhand" : "enem";
-  HandModel(object, "Model", true, players ? kPlayerSkin : kComputerSkin, players ? kit::kSky : kit::kCoral, players ? 0 : 180);
+  HandModel(object, "Model", true, players ? kPlayerSkin : kComputerSkin, players ? kit::kSky : kit::kCoral,
+            players ? 0 : 180);
   const auto hand = object->Add<handctr>();
   hand->item = scene.Create(players ? "My offer" : "Their offer", {0, kBoardTop + 0.03f, side * kMatZ});
   hand->tr = scene.Create("Drop point", hand->item->position() + kUp * 0.55f);
@@ -139,7 +143,9 @@ void AddValueBar(Ref<UiManager> ui, Ref<Object> hud) {
   card->object()->SetLocalScale(1.4f);
   ui->bar = kit::ProgressBar(card, "Bar", Place::Center({}, {28, 235}), 1, kit::kPink);
   ui->bar->object()->parent()->Get<Image>()->color = kit::kSky;
-  ui->mainbar = kit::Plate(ui->bar->object()->parent(), "Marker", Place::Bottom({0, 235}, {52, 14}), kit::kInk, kFullyRound)->rect();
+  ui->mainbar =
+      kit::Plate(ui->bar->object()->parent(), "Marker", Place::Bottom({0, 235}, {52, 14}), kit::kInk, kFullyRound)
+          ->rect();
   kit::Picture(card, "Unsure", Place::Top({0, -35}, {50, 50}), kit::Emoji("🤨"));
   kit::Picture(card, "Pleased", Place::Bottom({0, 35}, {50, 50}), kit::Emoji("😍"));
 }
@@ -150,22 +156,28 @@ Ref<UiManager> AddControls(Ref<Object> hud) {
   ui->LevelText = kit::ScoreChip(hud, "Level", Place::TopLeft({170, -262}), "Level 1");
   AddValueBar(ui, hud);
   for (int i = 0; i < std::ssize(kWares); ++i) {
-    const auto button = kit::PictureButton(hud, fmt::format("Offer {}", kWares[i].name), Place::Left({84, 160 * i - 290}, {136, 136}),
-                                           kit::Emoji(kWares[i].emoji), [=] { ui->btnobj(i); });
+    const auto button =
+        kit::PictureButton(hud, fmt::format("Offer {}", kWares[i].name), Place::Left({84, 160 * i - 290}, {136, 136}),
+                           kit::Emoji(kWares[i].emoji), [=] { ui->btnobj(i); });
     const auto tag = kit::Plate(button, "Worth", Place::BottomRight({-12, 14}, {52, 52}), kit::kAccent, kFullyRound);
     kit::Label(tag, "Number", Place::Center(), std::to_string(kWares[i].worth), {.size = 38, .color = kWhite});
   }
   kit::HintHand(hud, "Hint", Place::Center(), {.target = hud->FindChild("Offer Doughnut")});
   const auto next = [=] { ui->nextlvl(); };
   const auto retry = [=] { ui->btn_retry(); };
-  ui->winpanel = kit::Dialog(hud, "Win", {.title = "It's a deal!", .picture = kit::Emoji("🤝"), .buttons = {{"Next level", next}}})->object();
-  ui->losepanel = kit::Dialog(hud, "Lose", {.title = "No deal", .icon = "close", .buttons = {{"Try again", retry}}})->object();
+  ui->winpanel =
+      kit::Dialog(hud, "Win",
+                  {.title = "It's a deal!", .picture = kit::Emoji("🤝"), .buttons = {{"Next level", next}}})
+          ->object();
+  ui->losepanel =
+      kit::Dialog(hud, "Lose", {.title = "No deal", .icon = "close", .buttons = {{"Try again", retry}}})->object();
   return ui;
 }
 
 void Build(Scene& scene) {
-  const auto stage =
-      kit::Stage(scene, {.backdrop = kit::Backdrop::Butter, .width = 5.75f, .target = {0, 0, -0.1f}, .pitch = 64, .fieldOfView = 24});
+  const auto stage = kit::Stage(
+      scene,
+      {.backdrop = kit::Backdrop::Butter, .width = 5.75f, .target = {0, 0, -0.1f}, .pitch = 64, .fieldOfView = 24});
   kit::Solid(scene, "Board", BoardMesh(), kit::Silicone());
   AddProgress(scene);
   const Ref<handctr> player = AddHand(scene, true), computer = AddHand(scene, false);
@@ -179,7 +191,8 @@ void Build(Scene& scene) {
   const Ref<Object> hud = kit::Hud(scene);
   const auto referee = hud->Add<Referee>();
   referee->player = player;
-  referee->speech = kit::ScoreChip(hud, "Speech", Place::TopRight({-205, -262}), "Let's trade!", {.color = kit::kCoral, .ink = kWhite});
+  referee->speech = kit::ScoreChip(hud, "Speech", Place::TopRight({-205, -262}), "Let's trade!",
+                                   {.color = kit::kCoral, .ink = kWhite});
   const Ref<UiManager> ui = player->uiManager = computer->uiManager = AddControls(hud);
   ui->playeritem = player->item;
   ui->enemitem = computer->item;

@@ -4,7 +4,7 @@
 namespace dawdle::picture_swap {
 namespace {
 
-constexpr std::array kPictures{"balloon", "reef", "rocket", "fox", "lighthouse", "party"};
+constexpr std::array kPictures{"party", "reef", "rocket", "fox", "lighthouse", "balloon"};
 constexpr Vec2 kBoardSize{860, 1290}, kBoardCenter{0, 66};
 /// The grid is made in the screen's shape at 80 %; this gives it the pictures' shape, clear of the buttons.
 const Vec2 kBoardScale = kBoardSize / (Screen::kSize * 0.8f);
@@ -50,8 +50,8 @@ void AddMenus(Ref<GameManagerPuzzleGame> game, Ref<Object> hud) {
       kit::Dialog(hud, "Pause Menu",
                   {.title = "Paused", .icon = "pause", .buttons = {{"Resume", resume}, {"New picture", replay}}})
           ->object();
-  const auto win =
-      kit::Dialog(hud, "Win", {.title = "Picture perfect!", .icon = "emoji_events", .buttons = {{"Play again", replay}}});
+  const auto win = kit::Dialog(
+      hud, "Win", {.title = "Picture perfect!", .icon = "emoji_events", .buttons = {{"Play again", replay}}});
   game->m_WinPanel = win->object();
   game->onWon.Listen([=] {
     win->body->Show("Solved in {} moves", game->m_MovementCount);
@@ -88,7 +88,7 @@ const Registration kPictureSwap({.scene = "PictureSwap",
                                  .color = kit::kSky,
                                  .build = Build,
                                  .usesBackKey = true,
-                                 .icon = {.center = {0.5f, 0.466f}, .size = 1.27f, .wait = 2.06f, .controls = true}});
+                                 .icon = {.center = {0.5f, 0.466f}, .size = 1.27f, .wait = 2, .controls = true}});
 
 }  // namespace
 }  // namespace dawdle::picture_swap

@@ -44,7 +44,8 @@ class BreakBall : public Component {
     }
   }
   void OnCollisionEnter(const Collision& hit) override {
-    if (Breaking() && hit.speed() > 0.4f) Get<AudioSource>()->PlayOneShot(Get<AudioSource>()->clip, Clamp01(hit.speed() / 5));
+    if (Breaking() && hit.speed() > 0.4f)
+      Get<AudioSource>()->PlayOneShot(Get<AudioSource>()->clip, Clamp01(hit.speed() / 5));
   }
 };
 
@@ -54,34 +55,38 @@ MeshPtr TableMesh() {
     const Vec2 inside = kHalf * 2 + 0.12f;
     const auto opening = [bed = outline::RoundedRect(inside, 0.05f), pockets = Pockets()](Vec2 p) {
       float distance = outline::SignedDistance(bed, p);
-      for (const Vec2 pocket : pockets) distance = std::min(distance, Distance(p, pocket) - kPocketRadius);
+      for (const Vec2 pocket : pockets) distance = kit::SmoothMin(distance, Distance(p, pocket) - kPocketRadius, 0.03f);
       return distance;
     };
     const kit::Outline hole = outline::Trace(opening, {-inside * 0.6f, inside * 0.6f}, 140).front();
-    const MeshPtr frame = kit::Extrude(outline::RoundedRect(inside + 0.28f, 0.2f), 0.32f,
-                                       {.bevel = 0.025f, .holes = {hole}, .lying = true, .detail = 0.7f});
+    const MeshPtr frame = kit::Extrude(outline::RoundedRect(inside + 0.33f, 0.2f), 0.32f,
+                                       {.bevel = 0.022f, .holes = {hole}, .lying = true, .detail = 0.7f});
     kit::Assembly table;
     table.Add(frame, {.at = kDown * 0.06f})
-        .Add(kit::RoundedBox({inside.x + 0.14f, 0.1f, inside.y + 0.14f}), {.at = kDown * 0.05f, .color = kFelt, .material = 1})
+        .Add(kit::RoundedBox({inside.x + 0.14f, 0.1f, inside.y + 0.14f}),
+             {.at = kDown * 0.05f, .color = kFelt, .material = 1})
         .Add(kit::Tube(kit::path::Lying(outline::Arc(0.3f, 180, 360)), 0.005f, {.detail = 0.4f}),
              {.at = {0, 0, -0.72f}, .material = 1})
         .Add(kit::Capsule(0.005f, 2 * kHalf.x, 0.3f), {.at = {0, 0, -0.72f}, .turn = {0, 0, 90}, .material = 1});
     const Color cushion = kFelt.Darker(0.12f);
     for (const float end : {-1.f, 1.f}) {
-      table.Add(kit::RoundedBox({2 * kHalf.x - 0.22f, 0.1f, 0.1f}, 0.04f),
-                {.at = {0, 0.04f, end * (kHalf.y + 0.05f)}, .color = cushion, .material = 1})
+      table
+          .Add(kit::RoundedBox({2 * kHalf.x - 0.22f, 0.1f, 0.1f}, 0.04f),
+               {.at = {0, 0.04f, end * (kHalf.y + 0.05f)}, .color = cushion, .material = 1})
           .AddPair(kit::RoundedBox({0.1f, 0.1f, kHalf.y - 0.22f}, 0.04f),
                    {.at = {kHalf.x + 0.05f, 0.04f, end * kHalf.y / 2}, .color = cushion, .material = 1})
-          .AddPair(kit::Sphere(0.018f, 0.3f), {.at = {0.3f, 0.095f, end * (kHalf.y + 0.135f)}, .material = 2});
+          .AddPair(kit::Sphere(0.018f, 0.3f), {.at = {0.3f, 0.095f, end * (kHalf.y + 0.145f)}, .material = 2});
       for (const float along : {0.25f, 0.5f, 0.75f}) {
-        table.AddPair(kit::Sphere(0.018f, 0.3f), {.at = {kHalf.x + 0.135f, 0.095f, end * along * kHalf.y}, .material = 2});
+        table.AddPair(kit::Sphere(0.018f, 0.3f),
+                      {.at = {kHalf.x + 0.145f, 0.095f, end * along * kHalf.y}, .material = 2});
       }
     }
     for (const Vec2 pocket : Pockets()) {
       const Vec3 at(pocket.x, 0, pocket.y);
       const float facing = AngleOf(pocket.y == 0 ? pocket : glm::sign(pocket));
       const float half = pocket.y == 0 ? 80 : 72;
-      const kit::Path guard = kit::path::Lying(outline::Arc(kPocketRadius + 0.012f, facing - half, facing + half), 0.092f);
+      const kit::Path guard =
+          kit::path::Lying(outline::Arc(kPocketRadius + 0.012f, facing - half, facing + half), 0.092f);
       table.Add(kit::Cylinder(kPocketRadius, 0.012f, 0.004f, 0.7f), {.at = at, .color = kit::kInk, .material = 1})
           .Add(kit::Tube(guard, 0.026f, {.detail = 0.6f}), {.at = at, .color = kit::kGold, .material = 2});
     }
@@ -90,7 +95,8 @@ MeshPtr TableMesh() {
 }
 
 void AddTable(Scene& scene) {
-  const Ref<Object> table = kit::Solid(scene, "Table", TableMesh(), kit::Wood(Color::Hex(0xC98552), Grain::WoodZ), kUp * kCloth);
+  const Ref<Object> table =
+      kit::Solid(scene, "Table", TableMesh(), kit::Wood(Color::Hex(0xC98552), Grain::WoodZ), kUp * kCloth);
   table->Get<MeshRenderer>()->moreMaterials = {kit::Matte(), kit::Plastic()};
   kit::MaterialOf(table).grainScale *= 2.4f;
   table->Add<BoxCollider>(Vec3(4, 1, 5), kDown * 0.5f)->ignoreRays = true;
@@ -114,10 +120,13 @@ Ref<Animator> AddRack(Scene& scene) {
       slot->SetEuler(kZUp);
       slot->tag = "Pot1";
       slot->Add<CylinderCollider>(0.08f, 0.05f, LongAxis::Z)->center = kBack * (kRadius - 0.03f);
-      kit::Solid(slot, "Spot", kit::Disc(0.06f, 0.5f), kit::Matte(kFelt.Lighter(0.3f)), kBack * (kRadius - 0.043f), {180, 0, 0});
+      kit::Solid(slot, "Spot", kit::Disc(0.06f, 0.5f), kit::Matte(kFelt.Lighter(0.3f)), kBack * (kRadius - 0.043f),
+                 {180, 0, 0});
     }
   }
-  const auto triangle = [](float radius, float round) { return outline::Moved(outline::Polygon(3, radius, round), {}, 180); };
+  const auto triangle = [](float radius, float round) {
+    return outline::Moved(outline::Polygon(3, radius, round), {}, 180);
+  };
   const MeshPtr mesh = kit::Extrude(triangle(kRackRadius + 0.1f, kRadius + 0.05f), 0.1f,
                                     {.bevel = 0.02f, .holes = {triangle(kRackRadius, kRadius)}, .lying = true});
   const Vec3 down = kRackAt + kUp * 0.05f;
@@ -126,11 +135,13 @@ Ref<Animator> AddRack(Scene& scene) {
   for (const float degrees : {0.f, 120.f, 240.f}) {
     const Ref<Object> wall = walls->Create("Wall");
     wall->SetLocalEuler({0, degrees, 0});
-    wall->Add<BoxCollider>(Vec3(1.45f * kRackRadius, 0.1f, 0.04f), kForward * (kRackRadius / 2 + 0.025f))->ignoreRays = true;
+    wall->Add<BoxCollider>(Vec3(1.45f * kRackRadius, 0.1f, 0.04f), kForward * (kRackRadius / 2 + 0.025f))->ignoreRays =
+        true;
   }
   const auto animator = rack->Add<Animator>();
   animator->State("Lift", 1)
-      .Position(rack, {{0, down}, {0.3f, down + kUp * 0.4f, Ease::OutQuad}, {1, down + Vec3(2.2f, 0.8f, 0), Ease::InQuad}})
+      .Position(rack,
+                {{0, down}, {0.3f, down + kUp * 0.4f, Ease::OutQuad}, {1, down + Vec3(2.2f, 0.8f, 0), Ease::InQuad}})
       .At(0.02f, [walls] { walls->SetActive(false); })
       .At(1, [rack] { rack->SetActive(false); });
   animator->SetDefault("Lift");
@@ -140,12 +151,16 @@ Ref<Animator> AddRack(Scene& scene) {
 
 /// 1 to 8 are plain and the rest striped.
 TexturePtr BallPicture(int number) {
-  constexpr std::array<uint32_t, 8> kColors{0xFFC933, 0x3F8FEE, 0xF5484F, 0x8E6CF0, 0xFF8F3D, 0x1FB5C4, 0xF573B8, 0x3A3F66};
-  return kit::Drawn(fmt::format("snooker_rack/ball {}", number), {256, 128}, [&](kit::Sketch& s) {
-           s.Background(kit::kCream);
-           s.RoundedRect(s.center(), {300, number > 8 ? 66 : 140}, 1).Fill(Color::Hex(kColors.at((number - 1) % 8)));
-           s.Circle(s.center(), 22).Fill(kWhite).Text(std::to_string(number), s.center(), 31).Fill(kit::kInk);
-         }).texture;
+  constexpr std::array<uint32_t, 8> kColors{0xFFC933, 0x3F8FEE, 0xF5484F, 0x8E6CF0,
+                                            0xFF8F3D, 0x1FB5C4, 0xF573B8, 0x3A3F66};
+  return kit::
+      Drawn(fmt::format("snooker_rack/ball {}", number), {256, 128},
+            [&](kit::Sketch& s) {
+              s.Background(kit::kCream);
+              s.RoundedRect(s.center(), {300, number > 8 ? 66 : 140}, 1).Fill(Color::Hex(kColors.at((number - 1) % 8)));
+              s.Circle(s.center(), 22).Fill(kWhite).Text(std::to_string(number), s.center(), 31).Fill(kit::kInk);
+            })
+          .texture;
 }
 
 Ref<Object> AddBall(Scene& scene, std::string name, Vec2 at, const Material& paint, int take) {
@@ -164,7 +179,8 @@ Ref<Object> AddBall(Scene& scene, std::string name, Vec2 at, const Material& pai
 
 void AddBalls(Scene& scene, Ref<SnookerBallController> game) {
   std::vector<Vec2> places;
-  for (int i = 0; i < 16; ++i) places.emplace_back((i % 4 - 1.5f) * 0.34f + (i / 4 % 2 ? 0.05f : -0.05f), -0.2f - i / 4 * 0.28f);
+  for (int i = 0; i < 16; ++i)
+    places.emplace_back((i % 4 - 1.5f) * 0.34f + (i / 4 % 2 ? 0.05f : -0.05f), -0.2f - i / 4 * 0.28f);
   Random::Shuffle(places);
   for (int number = 1; number <= 15; ++number) {
     const Vec2 at = places.at(number) + Random::InCircle() * 0.04f;
@@ -182,11 +198,12 @@ void AddBalls(Scene& scene, Ref<SnookerBallController> game) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
-                     .width = 2.2f,
+                     .width = 2.28f,
                      .target = {0, kCloth, -0.19f},
                      .pitch = 68,
                      .groundAt = kCloth - 0.22f,
-                     .fieldOfView = 22});
+                     .fieldOfView = 22,
+                     .light = Vec3(0.16f, -1, -0.22f)});
   Physics::SetGravity({0, -9.81f, 0});
   AddTable(scene);
   const auto game = kit::Source(scene, "Game", kit::sound::Chime(5))->object()->Add<SnookerBallController>();
@@ -219,7 +236,8 @@ const Registration kSnookerRack({.scene = "SnookerRack",
                                  .categories = {Category::Puzzle, Category::Casual},
                                  .color = kit::kMint,
                                  .build = Build,
-                                 .icon = {.center = {0.5f, 0.475f}, .size = 1.3f, .wait = 1.2f, .script = kFirstBalls}});
+                                 .icon = {
+                                     .center = {0.5f, 0.475f}, .size = 1.3f, .wait = 1.2f, .script = kFirstBalls}});
 
 }  // namespace
 }  // namespace dawdle::snooker_rack

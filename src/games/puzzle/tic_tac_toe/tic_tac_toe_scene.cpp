@@ -17,7 +17,9 @@ MeshPtr BoardMesh() {
     for (int cell = 0; cell < 9; ++cell) holes.push_back(outline::Moved(outline::Circle(0.52f, 14), CellCenter(cell)));
     const kit::Outline edge = outline::RoundedRect(Vec2(4.4f), 0.7f);
     kit::Assembly board;
-    board.Add(kit::Extrude(edge, kThickness, {.bevel = 0.03f, .holes = holes, .detail = 0.4f}), {.color = kit::kViolet.Lighter(0.5f)})
+    board
+        .Add(kit::Extrude(edge, kThickness, {.bevel = 0.03f, .holes = holes, .detail = 0.4f}),
+             {.color = kit::kViolet.Lighter(0.5f)})
         .Add(kit::Tube(kit::path::Upright(edge), 0.17f, {.closed = true}),
              {.at = {0, 0, -0.06f}, .scale = {1, 1, 1.9f}, .color = kit::kViolet});
     const MeshPtr rib = kit::Capsule(0.06f, 3.75f, 0.6f);
@@ -81,10 +83,8 @@ void AddDimple(Ref<TicTacGridSpace> space, Ref<Object> board, int cell) {
   const Ref<Object> place = board->Create("Dimple place", {CellCenter(cell), kFace});
   place->tag = "tictactoe";
   place->Add<BoxCollider>(Vec3(kPitch, kPitch, 0.1f))->isTrigger = true;
-  kit::Solid(place, "Lip", kit::Torus(kDimpleRadius + 0.01f, 0.05f, 0.7f), kit::Silicone(kit::kViolet), {},
-             {90, 0, 0});
-  const auto dimple =
-      kit::Solid(place, "Dimple", DimpleMesh(), kit::Silicone(kit::kYellow))->Add<BlendShapeManager>();
+  kit::Solid(place, "Lip", kit::Torus(kDimpleRadius + 0.01f, 0.05f, 0.7f), kit::Silicone(kit::kViolet), {}, {90, 0, 0});
+  const auto dimple = kit::Solid(place, "Dimple", DimpleMesh(), kit::Silicone(kit::kYellow))->Add<BlendShapeManager>();
   dimple->gameEndCollider = space->raycastHandler;
   dimple->belowColliderObject = place->Create("Floor", {0, 0, 0.67f});
   dimple->belowColliderObject->Add<BoxCollider>(Vec3(1))->bounce = 0.35f;

@@ -95,3 +95,31 @@ TEST(RotateObject, ADraggedDialTurnsWithThePointerAndAStillOneDoesNot) {
 
 }  // namespace
 }  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+/// Degrees that a part has turned since `rest`.
+float Turned(const char* name, Quat rest) { return Angle(Scene::Find(name)->localRotation(), rest); }
+
+TEST(RotateObject, TheThumbWheelDrivesItsGearsAndAStillDragPulsesNothing) {
+  Driver driver;
+  driver.Open("Main Box 6");
+  const Quat wheel = Scene::Find("Wheel")->localRotation(), top = Scene::Find("Top gear")->localRotation();
+  const Quat front = Scene::Find("Front gear")->localRotation();
+  driver.Down(0, "Wheel");
+  const int pulses = Haptics::pulsesFired();
+  driver.Frames(10);
+  EXPECT_EQ(Haptics::pulsesFired(), pulses);
+  driver.Move(0, Spot::Pixels(*Spot("Wheel").Find() + Vec2(0, -3)), 0);
+  driver.Frames(1);
+  driver.Up(0);
+  const float turned = Turned("Wheel", wheel);
+  EXPECT_GT(turned, 2);
+  EXPECT_NEAR(Turned("Top gear", top), 3.571f * turned, 0.5f);
+  EXPECT_NEAR(Turned("Front gear", front), 3.571f * turned, 0.5f);
+  EXPECT_GT(Haptics::pulsesFired(), pulses);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes

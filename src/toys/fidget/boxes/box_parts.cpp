@@ -44,7 +44,7 @@ MeshPtr KnurledDial(float radius, float thickness) {
 MeshPtr RoundWell(float radius) {
   return kit::Assembly()
       .Add(kit::Washer(radius + 0.07f, radius + 0.005f, 0.05f, 0.02f, 0.7f), {.at = {0, 0.0f, 0}})
-      .Add(kit::Cylinder(radius + 0.01f, 0.02f, 0.005f, 0.7f), {.at = {0, -0.01f, 0}, .color = Color::Hex(0xB9BFCC)})
+      .Add(kit::Cylinder(radius + 0.01f, 0.02f, 0.005f, 0.7f), {.at = {0, 0.004f, 0}, .color = Color::Hex(0xB9BFCC)})
       .Build();
 }
 
@@ -54,7 +54,7 @@ MeshPtr OblongWell(Vec2 size) {
   return kit::Assembly()
       .Add(kit::Extrude(outer, 0.05f, {.bevel = 0.02f, .holes = {inner}, .lying = true, .detail = 0.7f}))
       .Add(kit::Extrude(inner, 0.02f, {.bevel = 0.005f, .lying = true, .detail = 0.5f}),
-           {.at = {0, -0.01f, 0}, .color = Color::Hex(0xB9BFCC)})
+           {.at = {0, 0.004f, 0}, .color = Color::Hex(0xB9BFCC)})
       .Build();
 }
 
@@ -68,8 +68,8 @@ Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, Material materia
 
 AudioClip ClickOf(int variant, float pitch) { return kit::sound::Click(variant, pitch); }
 
-void TurnHint(Scene& scene, Ref<Object> box, Vec2 path) {
-  kit::HintHand(kit::Hud(scene), "Hint", Place::Center({0, -60}),
+void TurnHint(Scene& scene, Ref<Object> box, Vec2 path, Vec2 offset) {
+  kit::HintHand(kit::Hud(scene), "Hint", Place::Center(offset),
                 {.gesture = kit::HintGesture::Drag, .path = {path}, .target = box});
 }
 

@@ -30,6 +30,7 @@ Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, Material materia
 AudioClip ClickOf(int variant, float pitch = 1);
 
 /// A hand that shows how to turn a box, until the first touch.
-void TurnHint(Scene& scene, Ref<Object> box, Vec2 path = {320, 0});
+/// `offset` moves its start from the middle of `box`, in logical pixels.
+void TurnHint(Scene& scene, Ref<Object> box, Vec2 path = {320, 0}, Vec2 offset = {0, -60});
 
 }  // namespace dawdle::boxes

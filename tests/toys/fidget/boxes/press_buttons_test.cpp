@@ -40,6 +40,20 @@ TEST(PressButtons, AThreeStateKeyClicksByItsState) {
   }
 }
 
+TEST(PressButtons, KeypadKeysPickOneOfThreeClicksAtRandom) {
+  Driver driver;
+  driver.Open("Main Box 10");
+  std::set<std::string> heard;
+  for (int press = 0; press < 30; ++press) {
+    driver.Tap("Key 8");
+    for (const char* click : {"Cal", "Cal0", "Cal1", "Cal2"}) {
+      if (Scene::Find(click)->Get<AudioSource>()->isPlaying()) heard.insert(click);
+    }
+    driver.Wait(0.4f);
+  }
+  EXPECT_EQ(heard, (std::set<std::string>{"Cal0", "Cal1", "Cal2"}));
+}
+
 TEST(PressButtons, ARockerAlternatesFromMinusTwenty) {
   Driver driver;
   driver.Open("Main Box");

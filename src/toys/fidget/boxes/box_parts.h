@@ -1,0 +1,36 @@
+// The pieces that the fidget boxes are made of: the shell, faces to mount on, and the parts that sit in them.
+#pragma once
+
+#include "shell/shell.h"
+
+namespace dawdle::boxes {
+
+/// A frame on a face of a box, at `distance` along `outward` (a world axis), whose local +y points out of the face.
+Ref<Object> FaceFrame(Ref<Object> box, std::string name, Vec3 outward, float distance);
+
+/// A domed cap standing on y = 0 that fills a round well of `radius`.
+MeshPtr DomeCap(float radius, float height);
+/// A flat-topped key of that footprint, standing on y = 0.
+MeshPtr KeyCap(Vec2 size, float height);
+/// A rocker along x, standing on y = 0 with its pivot there, raised at both ends.
+MeshPtr RockerCap(Vec2 size, float height);
+/// A knurled dial about the y axis, centred.
+MeshPtr KnurledDial(float radius, float thickness);
+/// A rim and a floor, lying on y = 0, to sink a round part into.
+MeshPtr RoundWell(float radius);
+/// The same, for an oblong part.
+MeshPtr OblongWell(Vec2 size);
+/// A small marker dot, so that a turning part is seen to turn.
+MeshPtr Dot(float radius);
+
+/// An object on `parent` that carries `mesh` and a box collider around it.
+Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, Material material, Vec3 at = {}, Vec3 euler = {});
+
+/// Plastic clicks of a few sizes, for the sources named "Cal", "Cal0" and so on.
+AudioClip ClickOf(int variant, float pitch = 1);
+
+/// A hand that shows how to turn a box, until the first touch.
+/// `offset` moves its start from the middle of `box`, in logical pixels.
+void TurnHint(Scene& scene, Ref<Object> box, Vec2 path = {320, 0}, Vec2 offset = {0, -60});
+
+}  // namespace dawdle::boxes

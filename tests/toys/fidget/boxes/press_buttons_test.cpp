@@ -1,0 +1,139 @@
+#include "toys/fidget/boxes/press_buttons.h"
+
+#include "drive/driver.h"
+#include "toys/fidget/boxes/rotate_object.h"
+
+namespace dawdle::boxes {
+namespace {
+
+template <class T>
+Ref<T> On(const char* name) {
+  return Scene::Find(name)->Get<T>();
+}
+
+int Sounds() { return Audio::soundsStarted(); }
+
+TEST(PressButtons, AThreeStateKeyClicksByItsState) {
+  const struct {
+    int start;
+    std::vector<int> after;  ///< The state after each of three presses.
+    std::vector<bool> heard;
+  } cases[] = {
+      {0, {0, 0, 0}, {true, true, true}}, {1, {2, 0, 0}, {false, true, true}}, {5, {5, 5, 5}, {false, false, false}}};
+  Driver driver;
+  for (const auto& each : cases) {
+    driver.Open("Main Box");
+    const auto key = On<ButtonPressOne1>("Button 1");
+    key->onoffcheck = each.start;
+    for (int press = 0; press < 3; ++press) {
+      const int before = Sounds(), pulses = Haptics::pulsesFired();
+      const float restY = Scene::Find("Button 1")->localPosition().y;
+      driver.Tap("Button 1");
+      driver.Frames(4);
+      const bool sank = Scene::Find("Button 1")->localPosition().y < restY - 0.01f;
+      driver.Wait(0.5f);
+      EXPECT_EQ(key->onoffcheck, each.after[press]) << each.start << " press " << press;
+      EXPECT_EQ(Sounds() > before, each.heard[press]) << each.start << " press " << press;
+      EXPECT_EQ(sank, each.start <= 2) << each.start;
+      EXPECT_EQ(Haptics::pulsesFired() - pulses, 1);
+    }
+  }
+}
+
+TEST(PressButtons, KeypadKeysPickOneOfThreeClicksAtRandom) {
+  Driver driver;
+  driver.Open("Main Box 10");
+  std::set<std::string> heard;
+  for (int press = 0; press < 30; ++press) {
+    driver.Tap("Key 8");
+    for (const char* click : {"Cal", "Cal0", "Cal1", "Cal2"}) {
+      if (Scene::Find(click)->Get<AudioSource>()->isPlaying()) heard.insert(click);
+    }
+    driver.Wait(0.4f);
+  }
+  EXPECT_EQ(heard, (std::set<std::string>{"Cal0", "Cal1", "Cal2"}));
+}
+
+TEST(PressButtons, ARockerAlternatesFromMinusTwenty) {
+  Driver driver;
+  driver.Open("Main Box");
+  driver.Drag("Shell", Spot(0.25, 0.55));
+  driver.Wait(0.3f);
+  const auto rocker = Scene::Find("Rocker");
+  for (const float z : {-20.f, 20.f, -20.f}) {
+    driver.Tap("Rocker");
+    driver.Wait(0.2f);
+    EXPECT_NEAR(DeltaAngle(rocker->localEuler().z, z), 0, 0.1f);
+  }
+}
+
+TEST(PressButtons, GuardedPartsIgnoreTouchesWhileLoadingAndTheOthersDoNot) {
+  Driver driver;
+  driver.Open("Main Box");
+  Loading::IsLoadingOn = true;
+  const int before = Sounds();
+  driver.Tap("Button 1");  // Guarded: silent.
+  driver.Wait(0.4f);
+  EXPECT_EQ(Sounds(), before);
+  driver.Tap("Button 2");  // Not guarded.
+  driver.Wait(0.4f);
+  EXPECT_GT(Sounds(), before);
+  Loading::IsLoadingOn = false;
+}
+
+TEST(RotateObject, TheBoxTurnsBySceneAndKnobsOnlyWhereTheyAct) {
+  rotate_object1 turner;
+  const struct {
+    const char* scene;
+    Vec2 turn;
+  } cases[] = {{"Main Box", {0, -3.49f}}, {"Main Box 14", {-6.98f, -3.49f}}, {"Main Box 10", {6.98f, 3.49f}}};
+  for (const auto& each : cases) {
+    const Vec2 turn = turner.TurnFor(each.scene, 1, 2);
+    EXPECT_NEAR(turn.x, each.turn.x, 0.01f) << each.scene;
+    EXPECT_NEAR(turn.y, each.turn.y, 0.01f) << each.scene;
+  }
+}
+
+TEST(RotateObject, ADraggedDialTurnsWithThePointerAndAStillOneDoesNot) {
+  Driver driver;
+  driver.Open("Main Box");
+  const auto dial = Scene::Find("Dial");
+  const Quat rest = dial->localRotation();
+  driver.Down(0, "Dial");
+  driver.Frames(10);
+  EXPECT_LT(Angle(dial->localRotation(), rest), 0.01f);
+  driver.Move(0, Spot(0.38, 0.55), 0.3f);
+  driver.Up(0);
+  EXPECT_GT(Angle(dial->localRotation(), rest), 20);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+/// Degrees that a part has turned since `rest`.
+float Turned(const char* name, Quat rest) { return Angle(Scene::Find(name)->localRotation(), rest); }
+
+TEST(RotateObject, TheThumbWheelDrivesItsGearsAndAStillDragPulsesNothing) {
+  Driver driver;
+  driver.Open("Main Box 6");
+  const Quat wheel = Scene::Find("Wheel")->localRotation(), top = Scene::Find("Top gear")->localRotation();
+  const Quat front = Scene::Find("Front gear")->localRotation();
+  driver.Down(0, "Wheel");
+  const int pulses = Haptics::pulsesFired();
+  driver.Frames(10);
+  EXPECT_EQ(Haptics::pulsesFired(), pulses);
+  driver.Move(0, Spot::Pixels(*Spot("Wheel").Find() + Vec2(0, -3)), 0);
+  driver.Frames(1);
+  driver.Up(0);
+  const float turned = Turned("Wheel", wheel);
+  EXPECT_GT(turned, 2);
+  EXPECT_NEAR(Turned("Top gear", top), 3.571f * turned, 0.5f);
+  EXPECT_NEAR(Turned("Front gear", front), 3.571f * turned, 0.5f);
+  EXPECT_GT(Haptics::pulsesFired(), pulses);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes

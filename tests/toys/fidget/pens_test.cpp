@@ -38,3 +38,41 @@ TEST(ClickyPen, IgnoresTapsWhileLoading) {
 
 }  // namespace
 }  // namespace dawdle::pens
+
+namespace dawdle::pens {
+namespace {
+
+TEST(ButtonPen, AColouredKeyIgnoresTapsUntilItsCycleEnds) {
+  Driver driver;
+  driver.Open("ButtonPen");
+  const auto key = Scene::Find("Red Button");
+  const int pulses = Haptics::pulsesFired();
+  driver.Play(R"(tap "Red Button"
+                 wait 0.05)");
+  EXPECT_LT(key->localPosition().y, -0.01f);
+  // The pointer callbacks no longer reach it: a second tap lands on the body behind and changes nothing.
+  driver.Play(R"(tap "Red Button"
+                 wait 0.5)");
+  EXPECT_NEAR(key->localPosition().y, 0, 1e-5f);
+  EXPECT_EQ(Haptics::pulsesFired() - pulses, 1);
+  EXPECT_TRUE(key->Get<Collider>()->enabled());
+}
+
+TEST(ButtonPen, SlidesRestApartAndMeetWhenDown) {
+  Driver driver;
+  driver.Open("ButtonPen");
+  EXPECT_NE(LocalY("LeftGogsButton"), LocalY("RightGogsButton"));
+  driver.Play(R"(tap "LeftGogsButton"
+                 tap "RightGogsButton"
+                 wait 0.6)");
+  EXPECT_NEAR(LocalY("LeftGogsButton"), PenActicity::kSlideDown, 1e-4f);
+  EXPECT_NEAR(LocalY("RightGogsButton"), PenActicity::kSlideDown, 1e-4f);
+  driver.Play(R"(tap "LeftGogsButton"
+                 tap "RightGogsButton"
+                 wait 0.6)");
+  EXPECT_NEAR(LocalY("LeftGogsButton"), PenActicity::kLeftSlideUp, 1e-4f);
+  EXPECT_NEAR(LocalY("RightGogsButton"), PenActicity::kRightSlideUp, 1e-4f);
+}
+
+}  // namespace
+}  // namespace dawdle::pens

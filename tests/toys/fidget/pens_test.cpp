@@ -1,0 +1,78 @@
+#include "toys/fidget/pens/pens.h"
+
+#include "drive/driver.h"
+#include "support/engine_test.h"
+
+namespace dawdle::pens {
+namespace {
+
+float TiltOf(std::string_view name) { return Scene::Find(name)->localEuler().x; }
+float LocalY(std::string_view name) { return Scene::Find(name)->localPosition().y; }
+
+TEST(ClickyPen, RockerAndCapToggleBetweenTheirStops) {
+  Driver driver;
+  driver.Open("ClickyPen");
+  const int pulses = Haptics::pulsesFired();
+  driver.Play(R"(tap "Rocker"
+                 tap "Cap"
+                 wait 0.4)");
+  EXPECT_NEAR(TiltOf("Rocker"), Pen1Script::kRockerDegrees, 0.01f);
+  EXPECT_NEAR(LocalY("Cap"), Pen1Script::kCapDown, 1e-6f);
+  driver.Play(R"(tap "Rocker"
+                 tap "Cap"
+                 wait 0.4)");
+  EXPECT_NEAR(DeltaAngle(TiltOf("Rocker"), 0), 0, 0.01f);
+  EXPECT_NEAR(LocalY("Cap"), Pen1Script::kCapUp, 1e-6f);
+  EXPECT_EQ(Haptics::pulsesFired() - pulses, 4);
+}
+
+TEST(ClickyPen, IgnoresTapsWhileLoading) {
+  Driver driver;
+  driver.Open("ClickyPen");
+  Loading::IsLoadingOn = true;
+  driver.Play(R"(tap "Rocker"
+                 wait 0.4)");
+  Loading::IsLoadingOn = false;
+  EXPECT_NEAR(DeltaAngle(TiltOf("Rocker"), 0), 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace dawdle::pens
+
+namespace dawdle::pens {
+namespace {
+
+TEST(ButtonPen, AColouredKeyIgnoresTapsUntilItsCycleEnds) {
+  Driver driver;
+  driver.Open("ButtonPen");
+  const auto key = Scene::Find("Red Button");
+  const int pulses = Haptics::pulsesFired();
+  driver.Play(R"(tap "Red Button"
+                 wait 0.05)");
+  EXPECT_LT(key->localPosition().y, -0.01f);
+  // The pointer callbacks no longer reach it: a second tap lands on the body behind and changes nothing.
+  driver.Play(R"(tap "Red Button"
+                 wait 0.5)");
+  EXPECT_NEAR(key->localPosition().y, 0, 1e-5f);
+  EXPECT_EQ(Haptics::pulsesFired() - pulses, 1);
+  EXPECT_TRUE(key->Get<Collider>()->enabled());
+}
+
+TEST(ButtonPen, SlidesRestApartAndMeetWhenDown) {
+  Driver driver;
+  driver.Open("ButtonPen");
+  EXPECT_NE(LocalY("LeftGogsButton"), LocalY("RightGogsButton"));
+  driver.Play(R"(tap "LeftGogsButton"
+                 tap "RightGogsButton"
+                 wait 0.6)");
+  EXPECT_NEAR(LocalY("LeftGogsButton"), PenActicity::kSlideDown, 1e-4f);
+  EXPECT_NEAR(LocalY("RightGogsButton"), PenActicity::kSlideDown, 1e-4f);
+  driver.Play(R"(tap "LeftGogsButton"
+                 tap "RightGogsButton"
+                 wait 0.6)");
+  EXPECT_NEAR(LocalY("LeftGogsButton"), PenActicity::kLeftSlideUp, 1e-4f);
+  EXPECT_NEAR(LocalY("RightGogsButton"), PenActicity::kRightSlideUp, 1e-4f);
+}
+
+}  // namespace
+}  // namespace dawdle::pens

@@ -1,0 +1,83 @@
+#include "toys/fidget/spinners/spinners.h"
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+
+namespace dawdle::spinners {
+namespace {
+
+Ref<RigidBody2D> SpinnerBody() { return Scene::Find("Spinner")->Get<RigidBody2D>(); }
+
+TEST(FidgetSpinner, ASwipeFlicksItOnceEitherWayAndItWhirrsWithItsSpeed) {
+  Driver driver;
+  driver.Open("FidgetSpinner");
+  const auto body = SpinnerBody();
+  const auto whirr = Scene::Find("Spinner")->Get<AudioSource>();
+  driver.Drag(Spot(0.3f, 0.5f), Spot(0.4f, 0.5f), 0.1f);
+  const float first = body->angularVelocity;
+  EXPECT_GT(first, 600);
+  driver.Frames(1);
+  EXPECT_NEAR(whirr->volume, std::abs(body->angularVelocity) / 1000, 0.02f);
+  EXPECT_TRUE(whirr->isPlaying());
+  // Another swipe the other way takes off as much as the first gave.
+  driver.Drag(Spot(0.7f, 0.5f), Spot(0.2f, 0.5f), 0.1f);
+  EXPECT_LT(std::abs(body->angularVelocity), 0.1f * first);
+  driver.Drag(Spot(0.7f, 0.5f), Spot(0.2f, 0.5f), 0.1f);
+  EXPECT_LT(body->angularVelocity, -600);
+  // It is still going after five seconds, and dies away.
+  driver.Wait(5);
+  EXPECT_LT(body->angularVelocity, -150);
+  driver.Wait(40);
+  EXPECT_GT(body->angularVelocity, -20);
+}
+
+TEST(FidgetSpinner, ItPulsesOnlyWhenFastAndATapStopsItAndItsWhirr) {
+  Driver driver;
+  driver.Open("FidgetSpinner");
+  const auto body = SpinnerBody();
+  const auto whirr = Scene::Find("Spinner")->Get<AudioSource>();
+  const auto pulsesOver = [&](float speed) {
+    body->angularVelocity = speed;
+    const int before = Haptics::pulsesFired();
+    driver.Frames(10);
+    return Haptics::pulsesFired() - before;
+  };
+  EXPECT_EQ(pulsesOver(250), 10);
+  EXPECT_EQ(pulsesOver(-150), 0);
+  driver.Drag(Spot(0.3f, 0.5f), Spot(0.6f, 0.5f), 0.1f);
+  driver.Tap(Spot(0.5f, 0.7f));
+  EXPECT_NEAR(body->angularVelocity, FidgetScript::kTapSpeed, 0.05f);
+  EXPECT_FALSE(whirr->isPlaying());
+}
+
+TEST(FidgetSpinner, APressOnAStopStillLetsTheReleaseFlick) {
+  Driver driver;
+  driver.Open("FidgetSpinner");
+  const auto stop = Scene::Active().Create("Stop", {0, -2.6f, -0.5f});
+  stop->tag = "end";
+  stop->Add<BoxCollider>(Vec3(1, 0.6f, 0.2f));
+  const auto whirr = Scene::Find("Spinner")->Get<AudioSource>();
+  driver.Drag("Stop", Spot(0.1f, 0.5f), 0.1f);
+  // The press was not heard, but the release turned the spinner all the same.
+  EXPECT_FALSE(whirr->isPlaying());
+  EXPECT_GT(std::abs(SpinnerBody()->angularVelocity), 600);
+}
+
+TEST(FidgetSpinner, TheButtonGivesItAnotherLook) {
+  Driver driver;
+  driver.Open("FidgetSpinner");
+  const auto renderer = Scene::Find("Spinner")->Get<MeshRenderer>();
+  const auto& looks = Scene::Find("Spinner")->Get<FidgetScript>()->FidgetSprites;
+  std::set<MeshPtr> seen;
+  for (int tap = 0; tap < 20; ++tap) {
+    driver.Tap("Change");
+    EXPECT_TRUE(std::ranges::count(looks, renderer->mesh));
+    seen.insert(renderer->mesh);
+  }
+  EXPECT_EQ(seen.size(), looks.size());
+  EXPECT_FLOAT_EQ(SpinnerBody()->angularVelocity, 0);
+}
+
+}  // namespace
+}  // namespace dawdle::spinners

@@ -30,5 +30,19 @@ TEST(Glass, EachCrackDrawsOverTheLastAndAMissLeavesNone) {
   EXPECT_TRUE(CrackOrders().empty());
 }
 
+TEST(Lamp, WithSoundOffTheSwitchStillPulsesButStaysQuiet) {
+  for (const int sound : {0, 1}) {
+    Driver driver;
+    driver.Open("Lamp");
+    driver.Wait(0.2f);
+    Store::SetInt("Sound", sound);
+    const int pulses = Haptics::pulsesFired(), started = Audio::soundsStarted();
+    driver.Tap("Button");
+    driver.Tap("Shade");
+    EXPECT_EQ(Haptics::pulsesFired() - pulses, 2) << sound;
+    EXPECT_EQ(Audio::soundsStarted() - started, sound == 0 ? 2 : 0) << sound;
+  }
+}
+
 }  // namespace
 }  // namespace dawdle::tap_toys

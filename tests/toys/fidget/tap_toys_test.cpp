@@ -44,5 +44,28 @@ TEST(Lamp, WithSoundOffTheSwitchStillPulsesButStaysQuiet) {
   }
 }
 
+TEST(Telephone, WithSoundOffTheReceiverStillLiftsAndItsToneStillStops) {
+  for (const int sound : {0, 1}) {
+    Driver driver;
+    driver.Open("Telephone");
+    driver.Wait(0.2f);
+    Store::SetInt("Sound", sound);
+    const Ref<Object> receiver = Scene::Find("Receiver");
+    const float rest = receiver->position().y;
+    const auto tone = Scene::Find("Tone")->Get<AudioSource>();
+    const int started = Audio::soundsStarted();
+    driver.Down(0, receiver);
+    driver.Wait(0.5f);
+    EXPECT_GT(receiver->position().y, rest + 0.5f) << sound;
+    EXPECT_EQ(tone->isPlaying(), sound == 0);
+    driver.Up(0);
+    driver.Wait(0.6f);
+    EXPECT_FALSE(tone->isPlaying());
+    EXPECT_NEAR(receiver->position().y, rest, 0.01f) << sound;
+    // The lift, the tone and the hang-up.
+    EXPECT_EQ(Audio::soundsStarted() - started, sound == 0 ? 3 : 0) << sound;
+  }
+}
+
 }  // namespace
 }  // namespace dawdle::tap_toys

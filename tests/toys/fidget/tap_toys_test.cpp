@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "toys/fidget/tap_toys/glass.h"
+
+namespace dawdle::tap_toys {
+namespace {
+
+std::vector<int> CrackOrders() {
+  std::vector<int> orders;
+  for (const auto& sprite : Scene::FindAll<SpriteRenderer>()) {
+    if (sprite->object()->name == "Crack") orders.push_back(sprite->sortingOrder);
+  }
+  std::ranges::sort(orders);
+  return orders;
+}
+
+TEST(Glass, EachCrackDrawsOverTheLastAndAMissLeavesNone) {
+  Driver driver;
+  driver.Open("Glass");
+  driver.Tap(Spot(0.5f, 0.9f));  // The sill.
+  driver.Wait(0.1f);
+  EXPECT_TRUE(CrackOrders().empty());
+  driver.Tap("Pane");
+  driver.Tap(Spot(0.3f, 0.3f));
+  driver.Wait(0.1f);
+  EXPECT_EQ(CrackOrders(), (std::vector<int>{4, 5}));
+  EXPECT_EQ(Scene::Find<GlassBreak>()->glassBreakImageSortLayer, 6);
+  driver.Wait(GlassBreak::kLifeSeconds);
+  EXPECT_TRUE(CrackOrders().empty());
+}
+
+TEST(Lamp, WithSoundOffTheSwitchStillPulsesButStaysQuiet) {
+  for (const int sound : {0, 1}) {
+    Driver driver;
+    driver.Open("Lamp");
+    driver.Wait(0.2f);
+    Store::SetInt("Sound", sound);
+    const int pulses = Haptics::pulsesFired(), started = Audio::soundsStarted();
+    driver.Tap("Button");
+    driver.Tap("Shade");
+    EXPECT_EQ(Haptics::pulsesFired() - pulses, 2) << sound;
+    EXPECT_EQ(Audio::soundsStarted() - started, sound == 0 ? 2 : 0) << sound;
+  }
+}
+
+TEST(Telephone, WithSoundOffTheReceiverStillLiftsAndItsToneStillStops) {
+  for (const int sound : {0, 1}) {
+    Driver driver;
+    driver.Open("Telephone");
+    driver.Wait(0.2f);
+    Store::SetInt("Sound", sound);
+    const Ref<Object> receiver = Scene::Find("Receiver");
+    const float rest = receiver->position().y;
+    const auto tone = Scene::Find("Tone")->Get<AudioSource>();
+    const int started = Audio::soundsStarted();
+    driver.Down(0, receiver);
+    driver.Wait(0.5f);
+    EXPECT_GT(receiver->position().y, rest + 0.5f) << sound;
+    EXPECT_EQ(tone->isPlaying(), sound == 0);
+    driver.Up(0);
+    driver.Wait(0.6f);
+    EXPECT_FALSE(tone->isPlaying());
+    EXPECT_NEAR(receiver->position().y, rest, 0.01f) << sound;
+    // The lift, the tone and the hang-up.
+    EXPECT_EQ(Audio::soundsStarted() - started, sound == 0 ? 3 : 0) << sound;
+  }
+}
+
+}  // namespace
+}  // namespace dawdle::tap_toys

@@ -4,10 +4,10 @@ namespace dawdle::drop_toys {
 
 void PlayTake(Ref<Object> holder) {
   const Ref<AudioSource> source = holder->Get<AudioSource>();
-  if (const Ref<Takes> takes = holder->Get<Takes>(); takes && !takes->clips.empty()) {
-    source->clip = Random::Pick(takes->clips);
-  }
-  source->Play();
+  const Ref<Takes> takes = holder->Get<Takes>();
+  if (!takes || takes->clips.empty()) return source->Play();
+  // Over the last one, which a quick finger would otherwise cut off.
+  source->PlayOneShot(Random::Pick(takes->clips));
 }
 
 Ref<Object> TakesSource(Parent parent, std::string name, std::vector<AudioClip> clips, float volume) {

@@ -11,7 +11,7 @@ class Takes : public Component {
   std::vector<AudioClip> clips;
 };
 
-/// Plays the audio source of `holder`, on one of its `Takes` if it has them.
+/// Plays the audio source of `holder`; with `Takes`, one of them over whatever it is playing.
 void PlayTake(Ref<Object> holder);
 
 /// An object with an audio source whose clip is one of `clips` at each play.

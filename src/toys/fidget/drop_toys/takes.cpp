@@ -1,0 +1,19 @@
+#include "toys/fidget/drop_toys/takes.h"
+
+namespace dawdle::drop_toys {
+
+void PlayTake(Ref<Object> holder) {
+  const Ref<AudioSource> source = holder->Get<AudioSource>();
+  const Ref<Takes> takes = holder->Get<Takes>();
+  if (!takes || takes->clips.empty()) return source->Play();
+  // Over the last one, which a quick finger would otherwise cut off.
+  source->PlayOneShot(Random::Pick(takes->clips));
+}
+
+Ref<Object> TakesSource(Parent parent, std::string name, std::vector<AudioClip> clips, float volume) {
+  const Ref<AudioSource> source = kit::Source(parent, std::move(name), clips.at(0), {.volume = volume});
+  source->object()->Add<Takes>()->clips = std::move(clips);
+  return source->object();
+}
+
+}  // namespace dawdle::drop_toys

@@ -1,0 +1,67 @@
+#include "toys/satisfying/cleaning/cleaning.h"
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+
+namespace dawdle::cleaning {
+namespace {
+
+int Trails(std::string_view parent) { return Scene::Find(parent)->childCount(); }
+
+class Vacuum : public testing::Test {
+ protected:
+  void SetUp() override {
+    app.Open(kVacuumScene);
+    app.Wait(1.2f);  // The camera slides in.
+  }
+  Vec3 tip() const { return Scene::Find("Tip")->position(); }
+
+  Driver app;
+};
+
+TEST_F(Vacuum, IsHeldInsideItsRectangleWhateverTheFinger) {
+  app.Down(0, "Tip");
+  app.Move(0, Spot(0.02, 0.1), 0.3f);
+  const Vec3 at = Scene::Find("Vacuum")->position();
+  EXPECT_FLOAT_EQ(at.x, DragDrop2D::kMin.x);
+  EXPECT_FLOAT_EQ(at.y, DragDrop2D::kMax.y);
+  app.Up(0);
+  app.Wait(0.6f);
+  EXPECT_EQ(Scene::Find("Vacuum")->position(), at) << "stays where it was let go";
+}
+
+TEST_F(Vacuum, LeavingTheRugEndsTheStripeAndComingBackStartsAnother) {
+  app.Down(0, "Tip");
+  app.Move(0, Spot::World(tip() + Vec3(0, 2, 0)), 0.3f);
+  EXPECT_EQ(Trails("Stripes"), 1);
+  const auto vacuum = Scene::Find<DragDrop2D>();
+  const int points = static_cast<int>(vacuum->linePoints.size());
+  EXPECT_GT(points, 5);
+
+  app.Move(0, Spot(0.98, 0.5), 0.2f);  // Off the rug, past the rectangle.
+  EXPECT_TRUE(vacuum->linePoints.empty());
+  EXPECT_FALSE(vacuum->isDrawLine);
+  app.Move(0, Spot(0.5, 0.5), 0.2f);
+  EXPECT_EQ(Trails("Stripes"), 2) << "the first stripe stays";
+  app.Up(0);
+}
+
+TEST_F(Vacuum, HoldingStillAddsNoPointAndEachPieceCountsOnce) {
+  const auto progress = Scene::Find<CompleteCheck>();
+  app.Down(0, "Tip");
+  app.Move(0, Spot::World(tip() + Vec3(0, 1.5f, 0)), 0.3f);
+  const auto vacuum = Scene::Find<DragDrop2D>();
+  const size_t points = vacuum->linePoints.size();
+  const int counted = progress->triggeredObjs;
+  EXPECT_GT(counted, 0);
+  app.Wait(0.3f);
+  EXPECT_EQ(vacuum->linePoints.size(), points);
+
+  app.Move(0, Spot::World(tip() - Vec3(0, 1.5f, 0)), 0.3f);  // Back over what is clean.
+  EXPECT_EQ(progress->triggeredObjs, counted);
+  app.Up(0);
+}
+
+}  // namespace
+}  // namespace dawdle::cleaning

@@ -1,0 +1,56 @@
+#include "toys/fidget/pop_it/board.h"
+
+#include "toys/fidget/pop_it/bubble.h"
+
+namespace dawdle::pop_it {
+namespace {
+
+Rect Bounds(const kit::Outline& outline) {
+  Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const Vec2 point : outline) bounds.min = min(bounds.min, point), bounds.max = max(bounds.max, point);
+  return bounds;
+}
+
+/// How far the bands reach from the middle either way.
+float Reach(const BoardShape& shape) {
+  const Rect bounds = Bounds(shape.outline);
+  return std::max(bounds.size().x, bounds.size().y) / 2 + shape.rimWidth;
+}
+
+}  // namespace
+
+Color BoardShape::ColorAt(Vec2 point) const {
+  const float reach = Reach(*this);
+  const float along = ((across ? point.x : -point.y) + reach) / (2 * reach);
+  return bands[std::clamp(static_cast<int>(along * bands.size()), 0, static_cast<int>(bands.size()) - 1)];
+}
+
+std::vector<Vec2> FillWithBubbles(const kit::Outline& outline, float pitch, float margin) {
+  const Rect bounds = Bounds(outline);
+  const float rowStep = pitch * 0.866f;
+  const int rows = static_cast<int>(bounds.size().y / rowStep) + 1;
+  std::vector<Vec2> centres;
+  for (int row = 0; row < rows; ++row) {
+    const float y = bounds.center().y + (rows - 1) * rowStep / 2 - row * rowStep;
+    const float shift = row % 2 ? pitch / 2 : 0;
+    for (float x = std::floor(bounds.min.x / pitch) * pitch + shift; x <= bounds.max.x; x += pitch) {
+      if (kit::outline::SignedDistance(outline, {x, y}) < -margin) centres.push_back({x, y});
+    }
+  }
+  return centres;
+}
+
+MeshPtr BoardMesh(const BoardShape& shape) {
+  std::vector<kit::Outline> holes;
+  for (const Vec2 centre : shape.bubbles) holes.push_back(BubbleHole(shape.radius, centre));
+  const kit::Outline edge = kit::outline::Offset(shape.outline, 0.02f);
+  const MeshPtr sheet = kit::Extrude(edge, shape.sheet, {.bevel = 0, .holes = holes});
+  const MeshPtr rim = kit::Extrude(kit::outline::Offset(shape.outline, shape.rimWidth), shape.rimThickness,
+                                   {.bevel = shape.rimWidth * 0.48f, .holes = {shape.outline}});
+  const float reach = Reach(shape);
+  const Vec3 from = shape.across ? kLeft * reach : kUp * reach;
+  const MeshPtr dyed = kit::Striped(kit::Assembly().Add(sheet).Add(rim).Build(), from, -from, shape.bands);
+  return kit::Occluded(dyed, {.strength = 0.8f, .extraTriangles = 0.2f});
+}
+
+}  // namespace dawdle::pop_it

@@ -33,5 +33,34 @@ TEST(PopItBoard, ItsSevenPopsPlayInTurnAndCarryOnInTheNextVisit) {
   EXPECT_EQ(GameManager::Instance->PopCount, 2);
 }
 
+TEST(PopItShapes, AFaceTurnsOnItsLastFinishedPushAndOnlyThen) {
+  Driver driver;
+  driver.Open("PopItShapes");
+  const auto heart = Scene::Find("Heart");
+  const int count = Scene::Find<BlendCountCheck>()->Count;
+  ASSERT_GT(count, 12);
+  for (int i = 1; i < count; ++i) driver.Tap(fmt::format("Front {}", i));
+  driver.Tap("Front 1");  // Already in: it does not count again.
+  driver.Wait(1);
+  EXPECT_EQ(GameManager::Instance->count, count - 1);
+  EXPECT_LT(Angle(heart->localRotation(), Quat()), 0.1f);
+  driver.Tap(fmt::format("Front {}", count));
+  driver.Wait(1);
+  EXPECT_EQ(GameManager::Instance->count, 0);
+  EXPECT_LT(Angle(heart->localRotation(), Euler(0, 180, 0)), 0.1f);
+  EXPECT_FALSE(driver.IsShown("Front 1"));
+  for (int i = 1; i <= count; ++i) EXPECT_EQ(Weight(fmt::format("Heart/Back/Back {}", i)), 0);
+}
+
+TEST(PopItShapes, AChoiceOutsideTheBoardsShowsTheFirst) {
+  for (const int index : {5, -1, 1}) {
+    GameManager::Instance->PopItIndex = index;
+    Driver driver;
+    driver.Open("PopItShapes");
+    EXPECT_EQ(Scene::Find<ManagePopits>()->shown(), index == 1 ? 1 : 0) << index;
+    EXPECT_EQ(driver.IsShown("Heart"), index != 1) << index;
+  }
+}
+
 }  // namespace
 }  // namespace dawdle::pop_it

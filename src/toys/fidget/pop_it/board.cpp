@@ -25,19 +25,29 @@ Color BoardShape::ColorAt(Vec2 point) const {
   return bands[std::clamp(static_cast<int>(along * bands.size()), 0, static_cast<int>(bands.size()) - 1)];
 }
 
-std::vector<Vec2> FillWithBubbles(const kit::Outline& outline, float pitch, float margin) {
+std::vector<Vec2> FillWithBubbles(const kit::Outline& outline, float pitch, float margin, bool symmetric) {
   const Rect bounds = Bounds(outline);
   const float rowStep = pitch * 0.866f;
-  const int rows = static_cast<int>(bounds.size().y / rowStep) + 1;
-  std::vector<Vec2> centres;
-  for (int row = 0; row < rows; ++row) {
-    const float y = bounds.center().y + (rows - 1) * rowStep / 2 - row * rowStep;
-    const float shift = row % 2 ? pitch / 2 : 0;
-    for (float x = std::floor(bounds.min.x / pitch) * pitch + shift; x <= bounds.max.x; x += pitch) {
-      if (kit::outline::SignedDistance(outline, {x, y}) < -margin) centres.push_back({x, y});
+  const int rows = static_cast<int>(bounds.size().y / rowStep) + 2;
+  // Of the grids that are symmetric about x = 0, the one that fits the most.
+  std::vector<Vec2> best;
+  for (int lift = 0; lift < 8; ++lift) {
+    for (const float shift : {0.f, 0.5f}) {
+      std::vector<Vec2> centres;
+      for (int row = 0; row < rows; ++row) {
+        const float y = bounds.max.y - rowStep * (row + lift / 8.f);
+        const float offset = (row % 2 ? 0.5f : 0) + shift;
+        const int reach = static_cast<int>(std::max(-bounds.min.x, bounds.max.x) / pitch) + 1;
+        for (int column = -reach; column <= reach; ++column) {
+          const float x = (column + offset - std::floor(offset)) * pitch;
+          const auto inside = [&](float at) { return kit::outline::SignedDistance(outline, {at, y}) < -margin; };
+          if (inside(x) && (!symmetric || inside(-x))) centres.push_back({x, y});
+        }
+      }
+      if (centres.size() > best.size()) best = std::move(centres);
     }
   }
-  return centres;
+  return best;
 }
 
 MeshPtr BoardMesh(const BoardShape& shape) {

@@ -18,8 +18,8 @@ struct BoardShape {
 };
 
 /// The centres of a staggered grid of `pitch` that fit inside the outline, a margin clear of its edge, in rows from
-/// the top and each row from the left.
-std::vector<Vec2> FillWithBubbles(const kit::Outline& outline, float pitch, float margin);
+/// the top and each row from the left. A `symmetric` one keeps only centres whose mirror images in x fit too.
+std::vector<Vec2> FillWithBubbles(const kit::Outline& outline, float pitch, float margin, bool symmetric = true);
 
 /// Everything but the bubbles, standing in x and y and centred in z: both faces have a hole for each bubble.
 MeshPtr BoardMesh(const BoardShape& shape);

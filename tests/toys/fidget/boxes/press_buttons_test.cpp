@@ -1,6 +1,7 @@
 #include "toys/fidget/boxes/press_buttons.h"
 
 #include "drive/driver.h"
+#include "support/engine_test.h"
 #include "toys/fidget/boxes/rotate_object.h"
 
 namespace dawdle::boxes {
@@ -133,6 +134,44 @@ TEST(RotateObject, TheThumbWheelDrivesItsGearsAndAStillDragPulsesNothing) {
   EXPECT_NEAR(Turned("Top gear", top), 3.571f * turned, 0.5f);
   EXPECT_NEAR(Turned("Front gear", front), 3.571f * turned, 0.5f);
   EXPECT_GT(Haptics::pulsesFired(), pulses);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+class RayCastControllerTest : public EngineTest {
+ protected:
+  RayCastControllerTest() {
+    kit::Stage(scene(), {.width = 4, .ground = kit::Ground::None});
+    button->Add<BoxCollider>(Vec3(1));
+  }
+
+  /// With a thin plate `gap` in front of the button's face, seen from the camera.
+  bool UncoveredWithPlateAt(float gap) {
+    const auto plate = scene().Create("Plate", {0, 0, -0.5f - gap - 0.001f});
+    plate->Add<BoxCollider>(Vec3(2, 2, 0.002f));
+    Frames(1);
+    const bool uncovered = button->Get<RayCastController>()->Uncovered(Camera::Main()->WorldToScreen({}));
+    DestroyNow(plate);
+    Frames(1);
+    return uncovered;
+  }
+
+  Ref<Object> button = [] {
+    const auto made = Scene::Active().Create("Button");
+    made->Add<RayCastController>();
+    return made;
+  }();
+};
+
+TEST_F(RayCastControllerTest, AnswersUnlessSomethingStandsMoreThanAHundredthInFront) {
+  EXPECT_TRUE(UncoveredWithPlateAt(-1));  // Inside the button, behind its face.
+  EXPECT_TRUE(UncoveredWithPlateAt(0.005f));
+  EXPECT_FALSE(UncoveredWithPlateAt(0.05f));
+  EXPECT_FALSE(UncoveredWithPlateAt(1));
 }
 
 }  // namespace

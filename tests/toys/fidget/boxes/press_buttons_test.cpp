@@ -176,3 +176,42 @@ TEST_F(RayCastControllerTest, AnswersUnlessSomethingStandsMoreThanAHundredthInFr
 
 }  // namespace
 }  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+TEST(FidgetBoxes, TheSwitchBoxRockerSwapsItsHalvesAndSoftKeysGiveOnlyWhileHeld) {
+  Driver driver;
+  driver.Open("SwitchBox");
+  const auto left = Scene::Find("Rocker left")->Get<BoxCollider>();
+  const auto right = Scene::Find("Rocker right")->Get<BoxCollider>();
+  for (const float z : {10.f, -10.f, 10.f}) {
+    driver.Tap(left->enabled() ? "Rocker left" : "Rocker right");
+    driver.Wait(0.1f);
+    EXPECT_NEAR(DeltaAngle(Scene::Find("Red rocker")->euler().z, z), 0, 0.1f);
+    EXPECT_NE(left->enabled(), right->enabled());
+    EXPECT_EQ(right->enabled(), z > 0);
+  }
+  const auto key = Scene::Find("Soft key 3")->Get<MeshRenderer>();
+  driver.Down(0, "Soft key 3");
+  driver.Frames(2);
+  EXPECT_EQ(key->blendWeight(0), 100);
+  driver.Up(0);
+  driver.Frames(2);
+  EXPECT_EQ(key->blendWeight(0), 0);
+}
+
+TEST(FidgetBoxes, TheBigButtonSinksToItsMountsMarksAndComesBack) {
+  Driver driver;
+  driver.Open("SwitchBox");
+  const auto button = Scene::Find("Big button");
+  driver.Down(0, "Big button");
+  driver.Wait(0.11f);
+  EXPECT_NEAR(button->localPosition().y, ButtonPressing::kBigButtonDown.y, 0.01f);
+  driver.Up(0);
+  driver.Wait(0.3f);
+  EXPECT_NEAR(button->localPosition().y, ButtonPressing::kBigButtonUp.y, 0.01f);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes

@@ -215,3 +215,32 @@ TEST(FidgetBoxes, TheBigButtonSinksToItsMountsMarksAndComesBack) {
 
 }  // namespace
 }  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+TEST(FidgetBoxes, ASlideButtonNudgesInAndClicksHomeWhileTheRockerFlips) {
+  Driver driver;
+  driver.Open("SlideBox");
+  const auto slide = Scene::Find("Slide 2");
+  const Vec3 rest = slide->localPosition();
+  const int sounds = Sounds();
+  driver.Down(0, "Slide 2");
+  driver.Wait(0.11f);
+  EXPECT_NEAR(slide->localPosition().x, BoxActivity::kSlideIn, 0.01f);
+  EXPECT_EQ(Sounds(), sounds);  // It clicks on the way home.
+  driver.Up(0);
+  driver.Wait(0.3f);
+  EXPECT_LT(Length(slide->localPosition() - rest), 0.01f);
+  EXPECT_GT(Sounds(), sounds);
+
+  const auto rocker = Scene::Find("Rocker");
+  driver.Tap("Rocker back");
+  EXPECT_NEAR(DeltaAngle(rocker->localEuler().z, 10), 0, 0.1f);
+  EXPECT_FALSE(Scene::Find("Rocker back")->Get<BoxCollider>()->enabled());
+  driver.Tap("Rocker front");
+  EXPECT_NEAR(DeltaAngle(rocker->localEuler().z, -10), 0, 0.1f);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes

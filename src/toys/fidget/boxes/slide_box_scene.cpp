@@ -74,8 +74,8 @@ void Build(Scene& scene) {
   const float slope = Degrees(std::atan2(kBack - kFront, kDepth));
   const auto top = console->Create("Top", {0, (kFront + kBack) / 2, 0});
   top->SetLocalEuler({-slope, 0, 0});
-  kit::Solid(top, "Face plate", KeyCap({kWidth - 0.36f, kDepth - 0.5f}, 0.03f), kit::Plastic(kit::kCream),
-             {0, -0.02f, 0});
+  kit::Solid(top, "Face plate", Plate({kWidth - 0.36f, kDepth - 0.5f}, 0.04f, 0.16f), kit::Plastic(kit::kCream),
+             {0, -0.036f, 0});
   const auto rules = console->Add<BoxActivity>();
   AddSlides(top, *rules);
   AddRoundButtons(top, *rules);

@@ -244,3 +244,32 @@ TEST(FidgetBoxes, ASlideButtonNudgesInAndClicksHomeWhileTheRockerFlips) {
 
 }  // namespace
 }  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+TEST(FidgetBoxes, EightKeysShareAColourPickedAtOpeningAndOnlyKeysAnswer) {
+  Driver driver;
+  std::set<float> keyColours;  // Weighted sums of the channels, which tell the palette's colours apart.
+  for (int opening = 0; opening < 12; ++opening) {
+    driver.Open("EightButtonBox");
+    driver.Frames(1);
+    const auto rules = Scene::Find("Macro pad")->Get<BoxActivity1>();
+    const Color first = rules->Buttons.front()->material.color;
+    for (const auto& key : rules->Buttons) EXPECT_EQ(key->material.color, first);
+    EXPECT_TRUE(std::ranges::count(rules->ButtonsMaterialColos, first));
+    EXPECT_TRUE(std::ranges::count(rules->BackColos, rules->Back.front()->material.color));
+    keyColours.insert(first.r + 2 * first.g + 4 * first.b);
+  }
+  EXPECT_GT(keyColours.size(), 2u);
+
+  const int pulses = Haptics::pulsesFired();
+  driver.Tap(Spot(0.5, 0.555));  // The case.
+  driver.Wait(0.4f);
+  EXPECT_EQ(Haptics::pulsesFired(), pulses);
+  driver.Tap("button6");
+  EXPECT_EQ(Haptics::pulsesFired(), pulses + 1);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes

@@ -24,6 +24,12 @@ MeshPtr KeyCap(Vec2 size, float height) {
                      {.at = {0, height / 2, 0}});
 }
 
+MeshPtr Plate(Vec2 size, float thickness, float corner) {
+  return kit::Placed(kit::Extrude(kit::outline::RoundedRect(size, corner), thickness,
+                                  {.bevel = thickness * 0.45f, .lying = true, .detail = 0.7f}),
+                     {.at = {0, thickness / 2, 0}});
+}
+
 MeshPtr RockerCap(Vec2 size, float height) {
   const kit::Outline side = kit::outline::Rounded(
       {{-size.x / 2, 0}, {size.x / 2, 0}, {size.x / 2, height}, {0, height * 0.55f}, {-size.x / 2, height}},

@@ -12,6 +12,8 @@ Ref<Object> FaceFrame(Ref<Object> box, std::string name, Vec3 outward, float dis
 MeshPtr DomeCap(float radius, float height);
 /// A flat-topped key of that footprint, standing on y = 0.
 MeshPtr KeyCap(Vec2 size, float height);
+/// A thin slab with round corners, lying on y = 0: a face plate or a window.
+MeshPtr Plate(Vec2 size, float thickness, float corner);
 /// A rocker along x, standing on y = 0 with its pivot there, raised at both ends.
 MeshPtr RockerCap(Vec2 size, float height);
 /// A knurled dial about the y axis, centred.

@@ -1,6 +1,7 @@
 #include "toys/fidget/boxes/press_buttons.h"
 
 #include "drive/driver.h"
+#include "support/engine_test.h"
 #include "toys/fidget/boxes/rotate_object.h"
 
 namespace dawdle::boxes {
@@ -133,6 +134,141 @@ TEST(RotateObject, TheThumbWheelDrivesItsGearsAndAStillDragPulsesNothing) {
   EXPECT_NEAR(Turned("Top gear", top), 3.571f * turned, 0.5f);
   EXPECT_NEAR(Turned("Front gear", front), 3.571f * turned, 0.5f);
   EXPECT_GT(Haptics::pulsesFired(), pulses);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+class RayCastControllerTest : public EngineTest {
+ protected:
+  RayCastControllerTest() {
+    kit::Stage(scene(), {.width = 4, .ground = kit::Ground::None});
+    button->Add<BoxCollider>(Vec3(1));
+  }
+
+  /// With a thin plate `gap` in front of the button's face, seen from the camera.
+  bool UncoveredWithPlateAt(float gap) {
+    const auto plate = scene().Create("Plate", {0, 0, -0.5f - gap - 0.001f});
+    plate->Add<BoxCollider>(Vec3(2, 2, 0.002f));
+    Frames(1);
+    const bool uncovered = button->Get<RayCastController>()->Uncovered(Camera::Main()->WorldToScreen({}));
+    DestroyNow(plate);
+    Frames(1);
+    return uncovered;
+  }
+
+  Ref<Object> button = [] {
+    const auto made = Scene::Active().Create("Button");
+    made->Add<RayCastController>();
+    return made;
+  }();
+};
+
+TEST_F(RayCastControllerTest, AnswersUnlessSomethingStandsMoreThanAHundredthInFront) {
+  EXPECT_TRUE(UncoveredWithPlateAt(-1));  // Inside the button, behind its face.
+  EXPECT_TRUE(UncoveredWithPlateAt(0.005f));
+  EXPECT_FALSE(UncoveredWithPlateAt(0.05f));
+  EXPECT_FALSE(UncoveredWithPlateAt(1));
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+TEST(FidgetBoxes, TheSwitchBoxRockerSwapsItsHalvesAndSoftKeysGiveOnlyWhileHeld) {
+  Driver driver;
+  driver.Open("SwitchBox");
+  const auto left = Scene::Find("Rocker left")->Get<BoxCollider>();
+  const auto right = Scene::Find("Rocker right")->Get<BoxCollider>();
+  for (const float z : {10.f, -10.f, 10.f}) {
+    driver.Tap(left->enabled() ? "Rocker left" : "Rocker right");
+    driver.Wait(0.1f);
+    EXPECT_NEAR(DeltaAngle(Scene::Find("Red rocker")->euler().z, z), 0, 0.1f);
+    EXPECT_NE(left->enabled(), right->enabled());
+    EXPECT_EQ(right->enabled(), z > 0);
+  }
+  const auto key = Scene::Find("Soft key 3")->Get<MeshRenderer>();
+  driver.Down(0, "Soft key 3");
+  driver.Frames(2);
+  EXPECT_EQ(key->blendWeight(0), 100);
+  driver.Up(0);
+  driver.Frames(2);
+  EXPECT_EQ(key->blendWeight(0), 0);
+}
+
+TEST(FidgetBoxes, TheBigButtonSinksToItsMountsMarksAndComesBack) {
+  Driver driver;
+  driver.Open("SwitchBox");
+  const auto button = Scene::Find("Big button");
+  driver.Down(0, "Big button");
+  driver.Wait(0.11f);
+  EXPECT_NEAR(button->localPosition().y, ButtonPressing::kBigButtonDown.y, 0.01f);
+  driver.Up(0);
+  driver.Wait(0.3f);
+  EXPECT_NEAR(button->localPosition().y, ButtonPressing::kBigButtonUp.y, 0.01f);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+TEST(FidgetBoxes, ASlideButtonNudgesInAndClicksHomeWhileTheRockerFlips) {
+  Driver driver;
+  driver.Open("SlideBox");
+  const auto slide = Scene::Find("Slide 2");
+  const Vec3 rest = slide->localPosition();
+  const int sounds = Sounds();
+  driver.Down(0, "Slide 2");
+  driver.Wait(0.11f);
+  EXPECT_NEAR(slide->localPosition().x, BoxActivity::kSlideIn, 0.01f);
+  EXPECT_EQ(Sounds(), sounds);  // It clicks on the way home.
+  driver.Up(0);
+  driver.Wait(0.3f);
+  EXPECT_LT(Length(slide->localPosition() - rest), 0.01f);
+  EXPECT_GT(Sounds(), sounds);
+
+  const auto rocker = Scene::Find("Rocker");
+  driver.Tap("Rocker back");
+  EXPECT_NEAR(DeltaAngle(rocker->localEuler().z, 10), 0, 0.1f);
+  EXPECT_FALSE(Scene::Find("Rocker back")->Get<BoxCollider>()->enabled());
+  driver.Tap("Rocker front");
+  EXPECT_NEAR(DeltaAngle(rocker->localEuler().z, -10), 0, 0.1f);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+TEST(FidgetBoxes, EightKeysShareAColourPickedAtOpeningAndOnlyKeysAnswer) {
+  Driver driver;
+  std::set<float> keyColours;  // Weighted sums of the channels, which tell the palette's colours apart.
+  for (int opening = 0; opening < 12; ++opening) {
+    driver.Open("EightButtonBox");
+    driver.Frames(1);
+    const auto rules = Scene::Find("Macro pad")->Get<BoxActivity1>();
+    const Color first = rules->Buttons.front()->material.color;
+    for (const auto& key : rules->Buttons) EXPECT_EQ(key->material.color, first);
+    EXPECT_TRUE(std::ranges::count(rules->ButtonsMaterialColos, first));
+    EXPECT_TRUE(std::ranges::count(rules->BackColos, rules->Back.front()->material.color));
+    keyColours.insert(first.r + 2 * first.g + 4 * first.b);
+  }
+  EXPECT_GT(keyColours.size(), 2u);
+
+  const int pulses = Haptics::pulsesFired();
+  driver.Tap(Spot(0.5, 0.555));  // The case.
+  driver.Wait(0.4f);
+  EXPECT_EQ(Haptics::pulsesFired(), pulses);
+  driver.Tap("button6");
+  EXPECT_EQ(Haptics::pulsesFired(), pulses + 1);
 }
 
 }  // namespace

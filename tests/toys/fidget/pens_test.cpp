@@ -76,3 +76,60 @@ TEST(ButtonPen, SlidesRestApartAndMeetWhenDown) {
 
 }  // namespace
 }  // namespace dawdle::pens
+
+namespace dawdle::pens {
+namespace {
+
+TEST(EightButtonPen, TapsReachEachOperation) {
+  Driver driver;
+  driver.Open("EightButtonPen");
+  const auto pen = Scene::Find<PenActicity1>();
+  const float restZ = pen->c1->localPosition().z;
+  const int heavy = Haptics::pulsesFired(Haptics::Strength::Heavy);
+  driver.Play(R"(tap "button1"
+                 wait 0.05)");
+  EXPECT_GT(pen->c1->localPosition().z, restZ + 0.01f);  // Into the pen.
+  driver.Play(R"(tap "button5"
+                 tap "button6"
+                 tap "Switch"
+                 wait 0.6)");
+  EXPECT_NEAR(pen->c1->localPosition().z, pen->buttonupval, 1e-5f);
+  EXPECT_EQ(Haptics::pulsesFired(Haptics::Strength::Heavy) - heavy, 1);
+  EXPECT_TRUE(pen->updonwcheck && pen->updonwcheck1 && pen->onoffcheck);
+  EXPECT_NEAR(pen->c5->localPosition().y, PenActicity1::kSlideDown, 1e-4f);
+  EXPECT_NEAR(pen->c6->localPosition().y, PenActicity1::kSlideDown, 1e-4f);
+  driver.Play(R"(tap "button5"
+                 tap "button6"
+                 wait 0.6)");
+  EXPECT_NEAR(pen->c5->localPosition().y, PenActicity1::kUpperSlideUp, 1e-4f);
+  EXPECT_NEAR(pen->c6->localPosition().y, PenActicity1::kLowerSlideUp, 1e-4f);
+}
+
+TEST(EightButtonPen, SecondPressTablePushesSlidesToTheirLowStop) {
+  Driver driver;
+  driver.Open("EightButtonPen");
+  const auto pen = Scene::Find<PenActicity1>();
+  const int pulses = Haptics::pulsesFired();
+  pen->ButtonPress1("button5");
+  pen->ButtonPress1("button7");
+  pen->ButtonPress1("button9");
+  driver.Wait(0.12f);
+  EXPECT_NEAR(pen->c5->localPosition().y, PenActicity1::kSlideDown, 1e-4f);
+  EXPECT_NEAR(pen->c7->localPosition().y, pen->buttondownval, 1e-4f);
+  driver.Wait(0.3f);
+  EXPECT_NEAR(pen->c5->localPosition().y, pen->buttonupval, 1e-4f);
+  EXPECT_EQ(Haptics::pulsesFired(), pulses);
+}
+
+TEST(EightButtonPen, ColoursComeFromTheirLists) {
+  Driver driver;
+  driver.Open("EightButtonPen");
+  const auto pen = Scene::Find<PenActicity1>();
+  EXPECT_TRUE(std::ranges::count(pen->BackColos, kit::MaterialOf(pen->Back).color));
+  for (const auto& button : pen->Buttons)
+    EXPECT_EQ(kit::MaterialOf(button).color, kit::MaterialOf(pen->Buttons[0]).color);
+  EXPECT_TRUE(std::ranges::count(pen->ButtonsMaterialColos, kit::MaterialOf(pen->Buttons[0]).color));
+}
+
+}  // namespace
+}  // namespace dawdle::pens

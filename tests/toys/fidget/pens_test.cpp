@@ -133,3 +133,61 @@ TEST(EightButtonPen, ColoursComeFromTheirLists) {
 
 }  // namespace
 }  // namespace dawdle::pens
+
+namespace dawdle::pens {
+namespace {
+
+TEST(Pencil, OnlyTheClickOutPulsesAndStoredSoundOffSilencesBoth) {
+  for (const bool soundOn : {true, false}) {
+    Driver driver;
+    if (!soundOn) Store::SetInt("Sound", 1);
+    driver.Open("Pencil");
+    const auto tip = Scene::Find("Classic")->FindChild("Tip");
+    const int pulses = Haptics::pulsesFired(), sounds = Audio::soundsStarted();
+    driver.Play(R"(tap "Pencil"
+                   wait 0.3)");
+    EXPECT_NEAR(tip->localPosition().y, Pencil::kTipIn.y, 1e-4f);
+    EXPECT_EQ(Haptics::pulsesFired(), pulses);
+    driver.Play(R"(tap "Pencil"
+                   wait 0.3)");
+    EXPECT_NEAR(tip->localPosition().y, Pencil::kTipOut.y, 1e-4f);
+    EXPECT_EQ(Haptics::pulsesFired(), pulses + 1);
+    EXPECT_EQ(Audio::soundsStarted() - sounds, soundOn ? 2 : 0);
+  }
+}
+
+TEST(Pencil, ModelActivatorShowsExactlyOneAndIgnoresABadIndex) {
+  Driver driver;
+  driver.Open("Pencil");
+  const auto handler = Scene::Find<Orvek_PencilModelHandler>();
+  const auto shown = [&] {
+    return std::ranges::count_if(handler->pencils, [](Ref<Object> pencil) { return pencil->active(); });
+  };
+  handler->ModelActivator(0);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_TRUE(handler->pencils[0]->active());
+  handler->ModelActivator(2);
+  handler->ModelActivator(7);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_TRUE(handler->pencils[2]->active());
+}
+
+TEST(Pencil, AWatchedVideoOpensALockedModel) {
+  Driver driver({.config = ProjectPath("config/default.json")});
+  driver.Play(R"(open "Pencil"
+                 wait 2
+                 tap "Models 3"
+                 wait 0.4
+                 expect text "Unlock this pencil"
+                 tap "Watch"
+                 wait 3.5
+                 tap "AdClose"
+                 wait 0.4
+                 tap "Models 3"
+                 wait 0.4
+                 expect shown "Crystal"
+                 expect hidden "Classic")");
+}
+
+}  // namespace
+}  // namespace dawdle::pens

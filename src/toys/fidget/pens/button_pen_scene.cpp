@@ -59,20 +59,6 @@ Ref<Object> Part(Ref<Object> parent, std::string name, MeshPtr mesh, Color color
   return part;
 }
 
-/// Glows while the toggle is on.
-class Lamp : public Component {
- public:
-  Ref<PenActicity> pen;
-
- private:
-  void OnLateUpdate() override {
-    if (pen->onOffButtonCheck == _lit) return;
-    _lit = pen->onOffButtonCheck;
-    kit::MaterialOf(object()) = _lit ? kit::Glow(kit::kYellow) : kit::Plastic(kit::kYellow.Darker(0.35f));
-  }
-  bool _lit = true;
-};
-
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Mint,
                      .width = 3.3f,
@@ -132,7 +118,7 @@ void Build(Scene& scene) {
   kit::MaterialOf(lever) = kit::Metal();
   lever->SetLocalEuler({PenActicity::kSwitchDegrees, 0, 0});
   const auto lamp = kit::Solid(pen, "Lamp", kit::Sphere(0.08f, 0.5f), kit::Plastic(), {0.42f, 1.05f, kFront - 0.03f});
-  lamp->Add<Lamp>()->pen = rules;
+  lamp->Add<IndicatorLamp>()->lit = [=] { return rules->onOffButtonCheck; };
 
   for (const auto& [name, x, y] : {std::tuple{"LeftGogsButton", -0.32f, PenActicity::kLeftSlideUp},
                                    {"RightGogsButton", 0.32f, PenActicity::kRightSlideUp}}) {

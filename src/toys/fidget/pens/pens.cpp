@@ -209,6 +209,13 @@ void EightButtonTaps::OnUpdate() {
   }
 }
 
+void IndicatorLamp::OnLateUpdate() {
+  const bool on = lit && lit();
+  if (_shown == on) return;
+  _shown = on;
+  kit::MaterialOf(object()) = on ? kit::Glow(color) : kit::Plastic(color.Darker(0.35f));
+}
+
 void Pencil::OnUpdate() {
   if (InputBlockedOrOverControl()) return;
   const Ref<Object> part = PressedObject(mainCamera);

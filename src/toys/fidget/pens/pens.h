@@ -93,6 +93,17 @@ class EightButtonTaps : public Component {
   void OnUpdate() override;
 };
 
+/// A little lamp that glows while a switch is on.
+class IndicatorLamp : public Component {
+ public:
+  std::function<bool()> lit;
+  Color color = kit::kYellow;
+
+ private:
+  void OnLateUpdate() override;
+  std::optional<bool> _shown;
+};
+
 /// A mechanical pencil: a tap on the object named "Pencil" clicks its tip in or out.
 class Pencil : public Component {
  public:

@@ -81,3 +81,45 @@ TEST(FidgetSpinner, TheButtonGivesItAnotherLook) {
 
 }  // namespace
 }  // namespace dawdle::spinners
+
+namespace dawdle::spinners {
+namespace {
+
+TEST(SpinningBall, HoldingWindsItUpAndItsSoundFadesInAndOut) {
+  Driver driver;
+  driver.Open("SpinningBall");
+  const auto ball = Scene::Find("Ball");
+  const auto body = ball->Get<RigidBody2D>();
+  const auto sound = ball->Get<AudioSource>();
+  driver.Down(0, "Ball");
+  driver.Frames(49);
+  EXPECT_NEAR(sound->volume, 0.5f, 0.02f);
+  EXPECT_TRUE(sound->isPlaying());
+  driver.Frames(51);
+  EXPECT_FLOAT_EQ(sound->volume, 1);
+  driver.Wait(2);
+  const float wound = body->angularVelocity;
+  EXPECT_GT(wound, 300);
+  driver.Up(0);
+  driver.Frames(499);
+  EXPECT_NEAR(sound->volume, 0.5f, 0.01f);
+  EXPECT_LT(body->angularVelocity, wound / 4);
+  driver.Frames(505);
+  EXPECT_LE(sound->volume, 0);
+  EXPECT_LT(body->angularVelocity, 1);
+}
+
+TEST(SpinningBall, BehindAnOverlayItFallsSilent) {
+  Driver driver;
+  driver.Open("SpinningBall");
+  driver.Down(0, "Ball");
+  driver.Wait(0.5f);
+  Loading::IsLoadingOn = true;
+  driver.Frames(2);
+  EXPECT_FALSE(Scene::Find("Ball")->Get<AudioSource>()->isPlaying());
+  Loading::IsLoadingOn = false;
+  driver.Up(0);
+}
+
+}  // namespace
+}  // namespace dawdle::spinners

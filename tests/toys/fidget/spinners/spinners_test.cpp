@@ -123,3 +123,81 @@ TEST(SpinningBall, BehindAnOverlayItFallsSilent) {
 
 }  // namespace
 }  // namespace dawdle::spinners
+
+namespace dawdle::spinners {
+namespace {
+
+/// Takes hold of the hole of `digit` and turns it clockwise over the top toward the stop.
+void Dial(Driver& driver, int digit, bool lift = true) {
+  driver.Down(0, fmt::format("Numeral {}", digit));
+  for (const Vec2 point : {Vec2(0.25f, 0.33f), Vec2(0.75f, 0.33f), Vec2(0.8f, 0.62f), Vec2(0.5f, 0.72f)})
+    driver.Move(0, Spot(point.x, point.y), 0.25f);
+  if (lift) driver.Up(0);
+}
+
+TEST(RotaryDial, EachHoleTurnsAsFarAsTheStopAndTheWheelWhirrsBack) {
+  Driver driver;
+  driver.Open("RotaryDial");
+  const auto dial = Scene::Find("Wheel")->Get<gesture::Dial>();
+  SoundManagerDialActivity& sounds = *SoundManagerDialActivity::Instance;
+  for (const auto [digit, travel] : {std::pair{8, 250.f}, {5, 160.f}, {0, 310.f}}) {
+    Dial(driver, digit, false);
+    EXPECT_NEAR(dial->angle(), travel - 2, 1) << digit;
+    EXPECT_TRUE(Scene::Find("Fingertip")
+                    ->Get<SphereCollider>()
+                    ->bounds()
+                    .Intersects(Scene::Find("Catch")->Get<SphereCollider>()->bounds()));
+    driver.Up(0);
+    // 200 degrees a second, to the ratchet of the return.
+    const float start = dial->angle();
+    int frames = 0, ratchet = 0;
+    while (dial->angle() > 0 && frames < 200) {
+      driver.Frames(1);
+      ++frames;
+      ratchet += sounds.efxSource->isPlaying() && sounds.efxSource->clip == sounds.dialBackward;
+    }
+    EXPECT_NEAR(frames / 60.f, (start - DialActivity::kRestAngle) / DialActivity::kReturnSpeed, 0.03f) << digit;
+    EXPECT_GT(ratchet, frames / 2) << digit;
+    driver.Frames(1);
+    EXPECT_FALSE(sounds.efxSource->isPlaying());
+  }
+}
+
+TEST(RotaryDial, TheStopClunksAsTheFingerMeetsItAndClicksAsItLeaves) {
+  Driver driver;
+  driver.Open("RotaryDial");
+  const auto dial = Scene::Find("Wheel")->Get<gesture::Dial>();
+  SoundManagerDialActivity& sounds = *SoundManagerDialActivity::Instance;
+  driver.Down(0, "Numeral 4");
+  driver.Frames(2);
+  dial->SetAngle(130 - 2);
+  driver.Frames(1);
+  EXPECT_EQ(sounds.efxSource->clip, sounds.holdDown);
+  driver.Wait(0.5f);
+  dial->SetAngle(60);
+  driver.Frames(1);
+  EXPECT_EQ(sounds.efxSource->clip, sounds.pickUp);
+  driver.Up(0);
+  driver.Wait(1);
+  EXPECT_EQ(dial->angle(), 0);
+}
+
+TEST(RotaryDial, ItCannotBeTakenHoldOfWhileItReturns) {
+  Driver driver;
+  driver.Open("RotaryDial");
+  const auto dial = Scene::Find("Wheel")->Get<gesture::Dial>();
+  Dial(driver, 0);
+  const float released = dial->angle();
+  // A clockwise stroke from a second finger does not hold it up.
+  driver.Down(1, Spot(0.3f, 0.45f));
+  driver.Move(1, Spot(0.8f, 0.4f), 0.2f);
+  EXPECT_LT(dial->angle(), released - 35);
+  driver.Up(1);
+  driver.Wait(2);
+  EXPECT_EQ(dial->angle(), 0);
+  Dial(driver, 3);
+  EXPECT_GT(dial->angle(), 90);
+}
+
+}  // namespace
+}  // namespace dawdle::spinners

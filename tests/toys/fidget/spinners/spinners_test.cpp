@@ -201,3 +201,47 @@ TEST(RotaryDial, ItCannotBeTakenHoldOfWhileItReturns) {
 
 }  // namespace
 }  // namespace dawdle::spinners
+
+namespace dawdle::spinners {
+namespace {
+
+TEST(Roller, AStrokeRollsItWithItsClicksWhichStopWhenLetGo) {
+  Driver driver;
+  driver.Open("Roller");
+  const auto roller = Scene::Find("Roller");
+  const auto sound = roller->Get<AudioSource>();
+  const auto dial = roller->Get<gesture::Dial>();
+  driver.Down(0, "Roller");
+  driver.Move(0, Spot(0.5f, 0.62f), 0.3f);
+  EXPECT_GT(std::abs(dial->angle()), 20);
+  EXPECT_TRUE(sound->isPlaying());
+  driver.Up(0);
+  EXPECT_FALSE(sound->isPlaying());
+  EXPECT_FALSE(sound->loop);
+  // Rolled again, it clicks again, each time the clip has run out.
+  const int before = Audio::soundsStarted();
+  driver.Down(0, "Roller");
+  for (int stroke = 0; stroke < 6; ++stroke) driver.Move(0, Spot(0.5f, stroke % 2 ? 0.6f : 0.4f), 0.4f);
+  EXPECT_GE(Audio::soundsStarted() - before, 2);
+  driver.Up(0);
+}
+
+TEST(Roller, WithoutASourceOfItsOwnItUsesTheSceneOne) {
+  Driver driver;
+  driver.Open("Roller");
+  const auto named = kit::Source(Scene::Active(), "rollerSound", kit::sound::RatchetLoop(), {.loop = true});
+  const auto bare = Scene::Active().Create("Bare roller", {0, 3, 0});
+  bare->Add<SphereCollider>(0.4f);
+  bare->Add<gesture::Dial>(kRight);
+  bare->Add<DownScript>();
+  driver.Frames(1);
+  driver.Down(0, "Bare roller");
+  driver.Move(0, Spot(0.5f, 0.4f), 0.2f);
+  EXPECT_TRUE(named->isPlaying());
+  EXPECT_NE(bare->Get<gesture::Dial>()->angle(), 0);
+  driver.Up(0);
+  EXPECT_FALSE(named->isPlaying());
+}
+
+}  // namespace
+}  // namespace dawdle::spinners

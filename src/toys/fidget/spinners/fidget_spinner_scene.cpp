@@ -1,4 +1,5 @@
 // A fidget spinner standing face on, flicked by a swipe anywhere. It turns about z on a 2D body.
+#include "toys/fidget/spinners/spin_sound.h"
 #include "toys/fidget/spinners/spinners.h"
 
 namespace dawdle::spinners {
@@ -69,17 +70,6 @@ MeshPtr SpinnerMesh(const Look& look) {
   return spinner.Baked();
 }
 
-/// The bearing's whirr rises in pitch as the spinner speeds up.
-class WhirrPitch : public Component {
- public:
-  Ref<RigidBody2D> body;
-
- private:
-  void OnUpdate() override {
-    Get<AudioSource>()->pitch = 0.6f + std::min(std::abs(body->angularVelocity), 1800.f) / 1500;
-  }
-};
-
 void Build(Scene& scene) {
   Physics2D::SetGravity({});
   kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
@@ -107,7 +97,7 @@ void Build(Scene& scene) {
   script->rigidbody = body;
   script->FidgetSprites = looks;
   script->fidgetAS = kit::Source(spinner, kit::sound::WhirrLoop(), {.volume = 0, .loop = true});
-  spinner->Add<WhirrPitch>()->body = body;
+  spinner->Add<PitchWithSpin>()->body = body;
 
   const auto hud = kit::Hud(scene);
   kit::Label(hud, "Caption", Place::Top({0, -260}), "Swipe to spin it", {.size = 52});

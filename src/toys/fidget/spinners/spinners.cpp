@@ -171,8 +171,8 @@ void DownScript::OnStart() {
   OnVariableChange.Listen(this, &DownScript::VariableChangeHandler);
 }
 
-void DownScript::OnUpdate() {
-  if (InputBlockedOrOverControl() || !Get<gesture::Selectable>()->selected()) return;
+void DownScript::OnPointerDrag() {
+  if (InputBlockedOrOverControl()) return;
   for (const Ref<gesture::Dial>& dial : object()->GetAll<gesture::Dial>()) AngleValue(dial->angle());
 }
 

@@ -99,7 +99,7 @@ class DownScript : public Component {
 
  private:
   void OnStart() override;
-  void OnUpdate() override;
+  void OnPointerDrag() override;
   void OnPointerUp() override;
 
   Ref<AudioSource> rollerSound;

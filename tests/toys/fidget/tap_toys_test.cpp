@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "toys/fidget/tap_toys/aquarium.h"
 #include "toys/fidget/tap_toys/glass.h"
 
 namespace dawdle::tap_toys {
@@ -65,6 +66,21 @@ TEST(Telephone, WithSoundOffTheReceiverStillLiftsAndItsToneStillStops) {
     // The lift, the tone and the hang-up.
     EXPECT_EQ(Audio::soundsStarted() - started, sound == 0 ? 3 : 0) << sound;
   }
+}
+
+TEST(Aquarium, ARippleSpreadsUnderTheFingerTenUnitsInFrontOfTheCamera) {
+  Driver driver;
+  driver.Open("Aquarium");
+  const Spot spot(0.3f, 0.6f);
+  const Vec2 finger = *spot.Find();
+  driver.Tap(spot);
+  const Ref<Object> ripple = Scene::Find("Splash");
+  ASSERT_TRUE(ripple);
+  const Vec3 seen = Camera::Main()->WorldToScreen(ripple->position());
+  EXPECT_NEAR(Distance(Vec2(seen), finger), 0, 1);
+  EXPECT_NEAR(ripple->position().z, Camera::Main()->object()->position().z + AquariumActivity::kDepth, 1e-3f);
+  driver.Wait(AquariumActivity::kLifeSeconds);
+  EXPECT_FALSE(Scene::Find("Splash"));
 }
 
 }  // namespace

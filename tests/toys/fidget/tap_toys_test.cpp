@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "toys/fidget/tap_toys/aquarium.h"
 #include "toys/fidget/tap_toys/glass.h"
+#include "toys/fidget/tap_toys/nub_cube.h"
 
 namespace dawdle::tap_toys {
 namespace {
@@ -65,6 +67,49 @@ TEST(Telephone, WithSoundOffTheReceiverStillLiftsAndItsToneStillStops) {
     // The lift, the tone and the hang-up.
     EXPECT_EQ(Audio::soundsStarted() - started, sound == 0 ? 3 : 0) << sound;
   }
+}
+
+TEST(Aquarium, ARippleSpreadsUnderTheFingerTenUnitsInFrontOfTheCamera) {
+  Driver driver;
+  driver.Open("Aquarium");
+  const Spot spot(0.3f, 0.6f);
+  const Vec2 finger = *spot.Find();
+  driver.Tap(spot);
+  const Ref<Object> ripple = Scene::Find("Splash");
+  ASSERT_TRUE(ripple);
+  const Vec3 seen = Camera::Main()->WorldToScreen(ripple->position());
+  EXPECT_NEAR(Distance(Vec2(seen), finger), 0, 1);
+  EXPECT_NEAR(ripple->position().z, Camera::Main()->object()->position().z + AquariumActivity::kDepth, 1e-3f);
+  driver.Wait(AquariumActivity::kLifeSeconds);
+  EXPECT_FALSE(Scene::Find("Splash"));
+}
+
+TEST(NubCube, APressedNubSinksSwaysToItsFarSideAndAnswersASecondPress) {
+  Driver driver;
+  driver.Open("NubCube");
+  const Ref<Object> nub = Scene::Find("Nub 3-3");
+  const auto bend = nub->FindChild("Bend")->Get<MeshBend>();
+  const int pulses = Haptics::pulsesFired();
+  for (int press = 0; press < 2; ++press) {
+    driver.Tap(nub);
+    float deepest = kInfinity, leftmost = kInfinity;
+    for (int frame = 0; frame < 60; ++frame) {
+      driver.Frames(1);
+      deepest = std::min(deepest, nub->localPosition().z);
+      leftmost = std::min(leftmost, bend->angle);
+    }
+    EXPECT_NEAR(deepest, NubCubeTrigger::kPressedZ, 0.005f) << press;
+    EXPECT_NEAR(leftmost, WaveBendEffect::kFirst, 0.5f) << press;
+    EXPECT_FLOAT_EQ(nub->localPosition().z, NubCubeTrigger::kRestZ) << press;
+    EXPECT_FLOAT_EQ(bend->angle, WaveBendEffect::kSecond) << press;
+  }
+  EXPECT_EQ(Haptics::pulsesFired() - pulses, 2);
+
+  // A press on a screen control leaves the presser where it waits.
+  driver.Down(0, "Settings");
+  driver.Wait(0.1f);
+  EXPECT_EQ(Scene::Find("Presser")->position(), kPresserParked);
+  driver.Up(0);
 }
 
 }  // namespace

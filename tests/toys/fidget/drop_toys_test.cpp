@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "toys/fidget/drop_toys/bulbs.h"
+#include "toys/fidget/drop_toys/shark.h"
 
 namespace dawdle::drop_toys {
 namespace {
@@ -28,6 +29,41 @@ TEST(Bulbs, EveryFiftyBulbsComeQuickerAndFallFasterDownToTheShortestDelay) {
 
   // Nothing is left lying about: no bulb outlives its five seconds.
   EXPECT_LE(Scene::FindAll<kr_CollionDetector>().size(), 5 / BulbManger::kShortestDelay + 1);
+}
+
+TEST(Shark, TheFatalToothShutsTheJawOnceAndTheMouthOpensAfresh) {
+  Driver driver;
+  driver.Open("Shark");
+  const Ref<SharkController> shark = Scene::Find<SharkController>();
+  const Ref<Object> upper = Scene::Find("Upper jaw");
+  const float open = upper->localEuler().x;
+  ASSERT_GT(open, 30);
+  ASSERT_GE(shark->trigger, 1);
+  ASSERT_LT(shark->trigger, shark->toothNumbers);
+
+  for (int tooth = 1; tooth <= shark->trigger; ++tooth) {
+    EXPECT_NEAR(upper->localEuler().x, open, 0.5f) << "before tooth " << tooth;
+    const Vec3 before = Scene::Find(fmt::format("Tooth {}", tooth))->localPosition();
+    driver.Tap(fmt::format("Tooth {}", tooth));
+    driver.Wait(0.3f);
+    EXPECT_NEAR(Scene::Find(fmt::format("Tooth {}", tooth))->localPosition().y, before.y - 0.03f, 1e-4f);
+    // A tooth goes down once.
+    driver.Tap(fmt::format("Tooth {}", tooth));
+    EXPECT_EQ(shark->count, tooth);
+  }
+  driver.Wait(0.4f);
+  EXPECT_NEAR(std::fmod(upper->localEuler().x + 180, 360) - 180, 0, 1);
+
+  // Teeth pressed before the scene starts again still count, and do not shut it again.
+  if (shark->trigger < shark->toothNumbers - 1) {
+    driver.Tap(fmt::format("Tooth {}", shark->toothNumbers));
+    EXPECT_EQ(shark->count, shark->trigger + 1);
+  }
+  driver.Wait(1.5f);
+  const Ref<SharkController> fresh = Scene::Find<SharkController>();
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->count, 0);
+  EXPECT_NEAR(Scene::Find("Upper jaw")->localEuler().x, open, 0.5f);
 }
 
 }  // namespace

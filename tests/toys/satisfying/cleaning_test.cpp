@@ -65,3 +65,48 @@ TEST_F(Vacuum, HoldingStillAddsNoPointAndEachPieceCountsOnce) {
 
 }  // namespace
 }  // namespace dawdle::cleaning
+
+namespace dawdle::cleaning {
+namespace {
+
+class Mirror : public testing::Test {
+ protected:
+  void SetUp() override {
+    app.Open(kMirrorScene);
+    app.Wait(2.2f);  // The camera slides in.
+  }
+  static Ref<kr_Completecheck> progress() { return Scene::Find<kr_Completecheck>(); }
+
+  Driver app;
+};
+
+TEST_F(Mirror, APieceCountsOnceAndTheToolGoesBackWhenLetGo) {
+  const Vec3 rest = Scene::Find("Cleaner")->position();
+  app.Down(0, "Tip");
+  app.Move(0, Spot(0.4, 0.5), 0.3f);
+  app.Move(0, Spot(0.4, 0.3), 0.3f);
+  app.Wait(0.1f);  // Overlaps are reported in the next step.
+  const int counted = progress()->triggeredObjs;
+  EXPECT_GT(counted, 5);
+  app.Move(0, Spot(0.4, 0.42), 0.3f);  // Back over the same foam.
+  EXPECT_EQ(progress()->triggeredObjs, counted);
+  app.Up(0);
+  EXPECT_EQ(Scene::Find("Cleaner")->position(), rest);
+  EXPECT_EQ(Trails("Trails"), 1);
+}
+
+TEST_F(Mirror, TheCountStartsOverAtTheLengthOfTheListLessTheRemainder) {
+  const auto check = progress();
+  check->completeobj.resize(40);
+  check->remaining = 25;
+  app.Down(0, "Tip");
+  app.Move(0, Spot(0.3, 0.6), 0.3f);
+  app.Move(0, Spot(0.3, 0.2), 0.5f);
+  app.Move(0, Spot(0.6, 0.2), 0.3f);
+  app.Up(0);
+  EXPECT_LT(check->triggeredObjs, 15);
+  EXPECT_TRUE(app.IsShown("Bottle")) << "the second stage never came";
+}
+
+}  // namespace
+}  // namespace dawdle::cleaning

@@ -221,6 +221,8 @@ void kr_Completecheck::OnTriggerEnter2D(Ref<Collider2D> other) {
 }
 
 void kr_Completecheck::BeginSecondStage() {
+  // Skipping once the wiping has begun would set the count back and could leave too few pieces to reach the end.
+  CleanerBtn->SetActive(false);
   Tween::LocalX(bottel, 5, 1);
   Tween::LocalX(Wiprer, 5, 1);
   secondWorking();
@@ -245,6 +247,8 @@ Sequence kr_Completecheck::secondWorking() {
 }
 
 Sequence kr_Completecheck::EndWorking() {
+  if (sparkle) sparkle->Play();
+  if (finished) kit::PlaySound(finished);
   Tween::LocalX(Camera::Main()->object(), -5, 1);
   co_await Seconds(1);
   new_scene();

@@ -103,6 +103,8 @@ class kr_Completecheck : public Component {
   std::vector<Ref<Object>> dust1, dust2;
   Ref<Object> CleanerBtn;
   int remaining = 0;
+  Ref<ParticleSystem> sparkle;  ///< Over the clean mirror. Optional.
+  AudioClip finished;           ///< Optional.
 
   /// The skip button.
   void nextStep();

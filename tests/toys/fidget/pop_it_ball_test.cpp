@@ -71,3 +71,49 @@ TEST(PopItBall, OnlyItsOwnPopsHaveAPlace) {
 
 }  // namespace
 }  // namespace dawdle::pop_it
+
+namespace dawdle::pop_it {
+namespace {
+
+TEST(PushBall, ATapSlidesAPopInAndTheOneInsideOutIntoTheEmptySocket) {
+  Driver driver;
+  driver.Open("PushBall");
+  const auto touch = Scene::Find<MultiTouchPushball>();
+  const auto first = Scene::Find("PopitBall2"), inside = touch->inPop;
+  const Vec3 socket = first->localPosition(), empty = touch->currentPopOutPos->localPosition();
+  driver.Tap("PopitBall2");
+  EXPECT_TRUE(touch->swapping());
+  driver.Tap("PopitBall1");  // Ignored: a swap is under way.
+  driver.Wait(0.7f);
+  EXPECT_EQ(touch->inPop, first);
+  EXPECT_FALSE(first->Get<MeshRenderer>()->enabled());
+  EXPECT_LT(Distance(inside->localPosition(), empty), 1e-4f);
+  EXPECT_TRUE(inside->Get<MeshRenderer>()->enabled() && inside->Get<Collider>()->enabled());
+  EXPECT_EQ(touch->currentPopOutPos->localPosition(), socket);
+  EXPECT_TRUE(Scene::Find("PopitBall1")->Get<Collider>()->enabled());
+  // The ball has brought the socket of the pop that came out round to the front.
+  EXPECT_LT(Angle(touch->ball->rotation(), Euler(*PushBallTurn(inside->name))), 0.5f);
+  driver.Wait(0.5f);
+  EXPECT_FALSE(touch->swapping());
+
+  // The next pop goes in, and the first comes back out where it was.
+  driver.Tap(inside);
+  driver.Wait(1.2f);
+  EXPECT_LT(Distance(first->localPosition(), socket), 1e-4f);
+}
+
+TEST(PushBall, APopWithoutAPlaceSwapsWithoutTurningTheBall) {
+  Driver driver;
+  driver.Open("PushBall");
+  const auto touch = Scene::Find<MultiTouchPushball>();
+  touch->inPop->name = "Spare";
+  const Quat before = touch->ball->rotation();
+  driver.Tap("PopitBall2");
+  driver.Wait(1.2f);
+  EXPECT_EQ(touch->inPop->name, "PopitBall2");
+  EXPECT_LT(Angle(touch->ball->rotation(), before), 1e-3f);
+  EXPECT_TRUE(Scene::Find("Spare")->Get<MeshRenderer>()->enabled());
+}
+
+}  // namespace
+}  // namespace dawdle::pop_it

@@ -1,6 +1,7 @@
 // A silicone ball studded with twenty pops of twenty colours. One is pushed in; tapping another pushes that one in
 // and paints the first with its colour as it comes back out, while the ball turns.
 #include "toys/fidget/pop_it/bubble.h"
+#include "toys/fidget/pop_it/fresh_take.h"
 #include "toys/fidget/pop_it/pop_it_ball.h"
 
 namespace dawdle::pop_it {
@@ -63,18 +64,8 @@ void Build(Scene& scene) {
   touch->inPop->Get<MeshRenderer>()->SetBlendWeight(0, 100);
   touch->inPop->Get<BoxCollider>()->SetEnabled(false);
 
-  std::vector<AudioClip> pops = kit::sound::Variants(kit::sound::Pop, 5, 0.85f);
-  const auto sound = kit::Source(scene, "ColorBallSound", pops[0]);
-  struct Varied : Component {
-    std::vector<AudioClip> clips;
-    Ref<AudioSource> source;
-    void OnLateUpdate() override {
-      // A fresh take is ready for the next pop.
-      if (!source->isPlaying()) source->clip = Random::Pick(clips);
-    }
-  };
-  const auto varied = sound->object()->Add<Varied>();
-  varied->clips = std::move(pops), varied->source = sound;
+  const auto sound = kit::Source(scene, "ColorBallSound");
+  sound->object()->Add<FreshTake>()->takes = kit::sound::Variants(kit::sound::Pop, 5, 0.85f);
 
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center(), {.target = ball->child(5)});
 }

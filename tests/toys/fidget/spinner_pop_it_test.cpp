@@ -19,7 +19,7 @@ float Spin() { return Scene::Find("Spinner")->Get<RigidBody>()->angularVelocity.
 TEST(SpinnerPopIt, HoldingSpinsItFasterAndPopsWhatPassesUnderTheFinger) {
   Driver driver;
   driver.Open("SpinnerPopIt1");
-  driver.Down(0, {0.5, 0.33});
+  driver.Down(0, {0.5, 0.41});
   driver.Frames(10);
   const float early = Spin();
   driver.Frames(20);

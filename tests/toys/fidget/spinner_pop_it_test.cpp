@@ -19,12 +19,15 @@ float Spin() { return Scene::Find("Spinner")->Get<RigidBody>()->angularVelocity.
 TEST(SpinnerPopIt, HoldingSpinsItFasterAndPopsWhatPassesUnderTheFinger) {
   Driver driver;
   driver.Open("SpinnerPopIt1");
-  driver.Down(0, {0.5, 0.33});
+  driver.Down(0, {0.5, 0.41});
   driver.Frames(10);
   const float early = Spin();
   driver.Frames(20);
   EXPECT_GT(early, 0);
   EXPECT_GT(Spin(), early);
+  const auto whirr = Scene::Find("Spinner")->Get<AudioSource>();
+  EXPECT_TRUE(whirr->isPlaying());
+  EXPECT_NEAR(whirr->volume, Spin() * 0.125f, 0.05f);
   driver.Wait(2);
   const auto pushed = Pushed();
   EXPECT_GE(pushed.size(), 3u);
@@ -33,6 +36,19 @@ TEST(SpinnerPopIt, HoldingSpinsItFasterAndPopsWhatPassesUnderTheFinger) {
   driver.Up(0);
   driver.Wait(8);
   EXPECT_LT(Spin(), 0.1f);
+}
+
+TEST(SpinnerPopIt, OnlyTheFirstSpinnerStopsForALoadingOverlay) {
+  for (const auto& [scene, stops] : {std::pair{"SpinnerPopIt1", true}, {"SpinnerPopIt2", false}}) {
+    Driver driver;
+    driver.Open(scene);
+    Loading::IsLoadingOn = true;
+    driver.Down(0, {0.5, 0.41});
+    driver.Frames(30);
+    EXPECT_EQ(Spin() == 0, stops) << scene;
+    EXPECT_EQ(Scene::Find("Spinner")->Get<AudioSource>()->isPlaying(), !stops) << scene;
+    Loading::IsLoadingOn = false;
+  }
 }
 
 TEST(SpinnerPopIt, InMultiTouchModeFingersPopWithoutSpinningIt) {

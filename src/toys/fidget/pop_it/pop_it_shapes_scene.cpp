@@ -112,7 +112,7 @@ Ref<Object> AddFace(Ref<Object> board, const BoardShape& shape, bool front, Ref<
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Aqua,
                      .width = 4,
-                     .target = {0, 0.1f, 0},
+                     .target = {0, 0.3f, 0},
                      .pitch = -16,
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.3f,
@@ -154,7 +154,7 @@ const Registration kPopItShapes(
      .categories = {Category::Fidget},
      .color = kit::kTeal,
      .build = Build,
-     .icon = {.center = {0.5f, 0.555f}, .size = 1.0f, .script = R"(drag "Front 9" "Front 12" 0.3)"}});
+     .icon = {.center = {0.5f, 0.585f}, .size = 1.0f, .script = R"(drag "Front 9" "Front 12" 0.3)"}});
 
 }  // namespace
 }  // namespace dawdle::pop_it

@@ -105,8 +105,8 @@ SpinnerShape Shape(int model) {
 template <class Press, class Model, class Touch>
 void Build(Scene& scene, int model) {
   kit::Stage(scene, {.backdrop = std::array{kit::Backdrop::Butter, kit::Backdrop::Mint, kit::Backdrop::Sky}[model],
-                     .width = 4.1f,
-                     .target = {0, 0, -0.1f},
+                     .width = 4.4f,
+                     .target = {0, 0, 0.55f},
                      .pitch = 58});
   const SpinnerShape shape = Shape(model);
 
@@ -180,7 +180,7 @@ void Build(Scene& scene, int model) {
                 {.gesture = kit::HintGesture::Hold, .target = manager->firstSide[1], .caption = "Hold to spin"});
 }
 
-const IconShot kIcon{.center = {0.5f, 0.47f}, .size = 1.02f, .script = "down 0 0.5,0.4\nwait 0.6\nup 0"};
+const IconShot kIcon{.center = {0.5f, 0.545f}, .size = 1.02f, .script = "down 0 0.5,0.4\nwait 0.6\nup 0"};
 
 const Registration kSpinnerPopIt1(
     {.scene = "SpinnerPopIt1",

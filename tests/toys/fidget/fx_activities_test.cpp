@@ -56,6 +56,22 @@ TEST(FxActivities, ThePaletteSlidesOnceFromItsEndToItsStart) {
   EXPECT_NEAR(palette->normalizedPosition().x, 0, 1e-3f);
 }
 
+TEST(FxActivities, ClickColorTakesTheSwatchPressedLast) {
+  Driver driver;
+  driver.Open("FXactivities");
+  driver.Wait(2.5f);
+  const auto palette = Scene::Find<ColorChangeScript>();
+  driver.Tap(Spot("Palette 5"));
+  palette->SelectColor(Scene::Find("Palette 1")->Get<Image>());
+  EXPECT_EQ(BodyColor("Robot Body"), Color(kit::kCoral));
+  palette->ClickColor();
+  EXPECT_EQ(BodyColor("Robot Body"), Color(kit::kTeal));
+  driver.Tap(Spot(0.5, 0.9));  // Nothing is pressed now.
+  palette->SelectColor(Scene::Find("Palette 1")->Get<Image>());
+  palette->ClickColor();
+  EXPECT_EQ(BodyColor("Robot Body"), Color(kit::kCoral));
+}
+
 TEST(FxActivities, APaletteWithoutAMaterialChangesNothing) {
   Driver driver;
   driver.Open("FXactivities");

@@ -27,9 +27,13 @@ void Build(Scene& scene) {
   const auto hud = kit::Hud(scene);
   std::vector<kit::Choice> gadgets;
   for (const char* icon : kIcons) gadgets.push_back({.color = kit::kCream, .icon = icon});
-  kit::ChooserRow(hud, "Gadgets", Place::Top({0, -305}), gadgets, [handler](int i) { handler->ModelActivator(i); });
-
   const auto palette = kit::ChooserRow(hud, "Palette", Place::Top({0, -480}, {1080, 150}), kit::Swatches(kPalette));
+  kit::ChooserRow(hud, "Gadgets", Place::Top({0, -305}), gadgets, [handler, palette](int i) {
+    handler->ModelActivator(i);
+    // The ring goes to the colour that this gadget wears.
+    const auto worn = std::ranges::find(kPalette, handler->MainMaterials.at(i)->color());
+    palette->Select(worn == kPalette.end() ? -1 : static_cast<int>(worn - kPalette.begin()));
+  });
   const auto recolour = palette->object()->Add<ColorChangeScript>();
   palette->onChosen.Listen(
       [recolour, palette](int i) { recolour->SelectColor(palette->buttons.at(i)->object()->Get<Image>()); });

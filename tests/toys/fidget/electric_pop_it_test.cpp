@@ -72,7 +72,8 @@ TEST_F(ElectricPopItTest, ThreeBoardsMakeALevelThatIsStoredWhenTheNextBegins) {
 
 TEST_F(ElectricPopItTest, AWrongPopOnTheLastStepFailsTheLevelAndRetryingRefillsTheTimer) {
   driver.WaitUntil([&] { return game->timer() == 1; }, 80);
-  driver.Tap(Spot(Bubbles(false).front()));
+  driver.Tap(Spot(Bubbles(false)[0]));
+  driver.Tap(Spot(Bubbles(false)[0]));
   EXPECT_TRUE(driver.HasText("0"));
   EXPECT_FALSE(driver.IsShown("Level Failed"));
   driver.Wait(1.4f);

@@ -77,7 +77,7 @@ void Build(Scene& scene) {
   game->fishToSpawn = Fish;
   game->fishesToSpawn = FishLooks();
   game->fishSplashSound = kit::sound::Variants(kit::sound::Splash, 4, 1.15f);
-  game->fishesSplashSound = kit::Source(player, {}, {.volume = 0.8f});
+  game->fishesSplashSound = kit::Source(player);
   game->splash = kit::effects::Emitter(
       scene, "Splash", kit::effects::Splash({.color = Color::Hex(0xF4FDFF), .scale = 2.2f, .flat = true}));
   kit::Ambience(scene, kit::sound::StreamLoop(), 0.35f);

@@ -121,7 +121,8 @@ void ElectricPopItController::OnWrongPopItClicked(Vec2 screenPosition) {
     if (marker) marker->SetActive(false);
   });
   Destroy(marker, 1.1f);
-  --_levelTimer;
+  // The level fails at the next step; until then the countdown rests at 0 rather than running below it.
+  _levelTimer = std::max(_levelTimer - 1, 0);
   ShowTimer();
 }
 

@@ -109,13 +109,15 @@ Template Board(const BoardShape& shape) {
 
 Ref<Object> Gameplay(Ref<Object> hud, Ref<ElectricPopItController> game) {
   const auto gameplay = kit::Panel(hud, "Gameplay");
-  Tween::LocalY(gameplay, 900, 0.4f).Relative().Ease(Ease::InBack).Preset("out");
+  Tween::Fade(gameplay->Add<CanvasGroup>(), 0, 0.3f).From(1.f).Preset("out");
   game->levelNumber = kit::Label(gameplay, "Level", Place::Top({0, -262}), "", {.size = 72});
   game->recordLevelNumber =
       kit::Label(gameplay, "Record", Place::Top({0, -336}), "", {.size = 42, .color = kit::kMutedInk});
   game->levelTimer = kit::ScoreChip(gameplay, "Timer", Place::Top({0, -450}, {0, 110}), "60",
                                     {.icon = "timer", .iconColor = kit::kCoral});
   game->targetForNegativeTime = game->levelTimer->object()->parent();
+  kit::Label(gameplay, "How", Place::Bottom({0, 472}), "Pop only the glowing bubbles",
+             {.size = 44, .color = kit::kMutedInk});
   game->progressBar = kit::ProgressBar(gameplay, "Rounds", Place::Bottom({0, 400}, {600, 44}), 0, kit::kMint);
   game->negativeTime = [](Parent parent) {
     return kit::Label(parent, "Minus Time", Place::Center(), "-1",
@@ -161,8 +163,8 @@ Ref<Object> Fade(Scene& scene, Ref<ElectricPopItController> game) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
-                     .width = 4.8f,
-                     .target = {0, 0.3f, 0},
+                     .width = 5.1f,
+                     .target = {0, 0.25f, 0},
                      .pitch = -12,
                      .ground = kit::Ground::Wall,
                      .groundAt = kCaseThickness / 2,
@@ -202,7 +204,7 @@ const Registration kElectricPopIt({.scene = "ElectricPopIt",
                                    .categories = {Category::Fidget, Category::Arcade},
                                    .color = kit::kSky,
                                    .build = Build,
-                                   .icon = {.center = {0.5f, 0.535f}, .size = 0.98f, .wait = 0.8f}});
+                                   .icon = {.center = {0.5f, 0.532f}, .size = 0.9f, .wait = 0.8f}});
 
 }  // namespace
 }  // namespace dawdle::pop_it

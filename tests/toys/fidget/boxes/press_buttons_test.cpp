@@ -273,3 +273,36 @@ TEST(FidgetBoxes, EightKeysShareAColourPickedAtOpeningAndOnlyKeysAnswer) {
 
 }  // namespace
 }  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+TEST(FidgetBoxes, TheFanSwitchRunsTheFanAndItsHumOnlyWhileSoundIsOn) {
+  for (const int sound : {0, 1}) {
+    Driver driver;
+    driver.Play(fmt::format(R"(set "Sound" {})", sound));
+    driver.Open("SliderSwitch");
+    const auto hum = Scene::Find("Fan")->Get<AudioSource>();
+    const auto rotor = Scene::Find("Rotor");
+    const int before = Sounds();
+    driver.Drag("Switch knob", Spot(0.8, 0.62), 0.3f);
+    EXPECT_GE(Sounds() - before, 1 + (sound == 0));  // The click, and the hum.
+    driver.Wait(0.5f);
+    EXPECT_NEAR(Scene::Find("Switch knob")->localPosition().y, ButtonOnOffActivity::kOnY, 0.01f);
+    EXPECT_EQ(hum->isPlaying(), sound == 0);
+    const Quat spinning = rotor->localRotation();
+    driver.Frames(5);
+    EXPECT_GT(Angle(rotor->localRotation(), spinning), 10);
+
+    driver.Drag("Switch knob", Spot(0.2, 0.62), 0.3f);
+    driver.Wait(2);
+    EXPECT_FALSE(hum->isPlaying());
+    EXPECT_NEAR(Scene::Find("Switch knob")->localPosition().y, ButtonOnOffActivity::kOffY, 0.01f);
+    const Quat still = rotor->localRotation();
+    driver.Frames(5);
+    EXPECT_LT(Angle(rotor->localRotation(), still), 0.1f);
+  }
+}
+
+}  // namespace
+}  // namespace dawdle::boxes

@@ -306,3 +306,29 @@ TEST(FidgetBoxes, TheFanSwitchRunsTheFanAndItsHumOnlyWhileSoundIsOn) {
 
 }  // namespace
 }  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+TEST(FidgetBoxes, AWipeFlattensCellsAndTheReleaseRestoresAllButTheFirstTwoChildren) {
+  Driver driver;
+  driver.Open("SquashPad");
+  const auto pad = Scene::Find("Squash pad");
+  pad->child(0)->SetLocalScale({1, 1, 0.5f});  // Were the tray restored, it would shrink.
+  const auto middle = Scene::Find("Cell 0 0");
+  driver.Down(0, "Cell 0 0");
+  driver.Move(0, "Cell 2 0", 0.3f);
+  driver.Wait(0.2f);
+  EXPECT_LT(middle->localScale().z, 0.02f);
+  EXPECT_LT(Scene::Find("Cell 1 0")->localScale().z, 0.02f);
+  EXPECT_NEAR(Scene::Find("Cell -3 0")->localScale().z, BumpScript1::kRestScale, 1e-4f);
+  driver.Up(0);
+  driver.Wait(1.5f);
+  for (int i = 2; i < pad->childCount(); ++i) {
+    EXPECT_NEAR(pad->child(i)->localScale().z, BumpScript1::kRestScale, 1e-4f) << pad->child(i)->name;
+  }
+  EXPECT_EQ(pad->child(0)->localScale().z, 0.5f);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes

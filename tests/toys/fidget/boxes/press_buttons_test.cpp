@@ -332,3 +332,105 @@ TEST(FidgetBoxes, AWipeFlattensCellsAndTheReleaseRestoresAllButTheFirstTwoChildr
 
 }  // namespace
 }  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+/// Three knobs in a row, in a scene of their own.
+void KnobRig(Scene& scene) {
+  kit::Stage(scene, {.width = 6, .ground = kit::Ground::None});
+  const auto add = [&](const char* name, float x) {
+    const auto knob = kit::Solid(scene, name, kit::Cylinder(0.8f, 0.3f), kit::Plastic(), {x, 0, 0}, {-90, 0, 0});
+    knob->Add<BoxCollider>(Vec3(1.6f, 0.3f, 1.6f));
+    return knob;
+  };
+  add("Four", -2)->Add<rotate_object4>();
+  add("Five", 0)->Add<rotate_object5>();
+  add("Six", 2)->Add<rotate_object6>();
+}
+
+TEST(RotateObject, GuardsDifferByKnobAndTheTopKnobActsOnlyOnThePuck) {
+  Scenes::Register("Knob rig", KnobRig);
+  Driver driver;
+  const auto turnOf = [&](const char* knob) {
+    const Quat rest = Scene::Find(knob)->localRotation();
+    const int pulses = Haptics::pulsesFired();
+    driver.Down(0, knob);
+    driver.Move(0, Spot::Pixels(*Spot(knob).Find() + Vec2(60, 0)), 0.2f);
+    driver.Up(0);
+    return std::pair{Angle(Scene::Find(knob)->localRotation(), rest), Haptics::pulsesFired() - pulses};
+  };
+  driver.Open("Knob rig");
+  Loading::IsLoadingOn = true;
+  EXPECT_GT(turnOf("Four").first, 10);
+  EXPECT_GT(turnOf("Five").first, 10);
+  EXPECT_EQ(turnOf("Six"), std::pair(0.f, 0));
+  Loading::IsLoadingOn = false;
+  EXPECT_EQ(turnOf("Six"), std::pair(0.f, 0));
+
+  driver.Open("Main Box 14");
+  const auto [turned, pulses] = turnOf("Knob");
+  EXPECT_GT(turned, 10);
+  EXPECT_GT(pulses, 5);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+class PressPartsTest : public EngineTest {};
+
+TEST_F(PressPartsTest, TheModelChooserShowsTheFirstAndThenTheOneAskedForOnly) {
+  const auto chooser = scene().Create("Chooser")->Add<korvelEnabler>();
+  for (int i = 0; i < 3; ++i) {
+    const auto model = scene().Create(fmt::format("Model {}", i));
+    model->SetActive(false);
+    chooser->objects.push_back(model);
+  }
+  const auto shown = [&] {
+    std::string names;
+    for (const auto& model : chooser->objects) names += model->active() ? "1" : "0";
+    return names;
+  };
+  Frames(1);
+  EXPECT_EQ(shown(), "100");
+  chooser->click(2);
+  EXPECT_EQ(shown(), "001");
+  chooser->click(1);
+  EXPECT_EQ(shown(), "011");  // Only the first two are hidden first.
+  chooser->click(0);
+  chooser->click(7);  // Out of range: the models stay as they are.
+  chooser->click(-1);
+  EXPECT_EQ(shown(), "101");
+}
+
+TEST_F(PressPartsTest, RandomColoursComeFromTheirListAndAnEmptyListChangesNothing) {
+  const auto solid = kit::Solid(scene(), "Solid", kit::Sphere(1), kit::Plastic(kWhite));
+  const auto renderer = solid->Get<MeshRenderer>();
+  const auto plain = solid->Add<MaterialChanges>();
+  plain->Mat = {renderer}, plain->TextureNumber = {kit::kCoral, kit::kMint, kit::kSky};
+  const auto shaded = solid->Add<MaterialChanges1>();
+  shaded->Mat = {renderer}, shaded->TextureNumber = {kit::kViolet};
+  solid->Add<MaterialChanges>();  // No colours.
+  Frames(1);
+  EXPECT_EQ(renderer->material.color, plain->TextureNumber.at(plain->X));
+  EXPECT_EQ(renderer->material.Get<Color>("_Color"), kit::kViolet);
+  EXPECT_EQ(shaded->X, 0);
+}
+
+TEST_F(PressPartsTest, TheAnimationClickPlaysItsSmallClip) {
+  const auto part = scene().Create("Part");
+  kit::Source(part);
+  const auto clicker = part->Add<Anicontroller>();
+  clicker->ClipSmall = kit::sound::Click();
+  Frames(1);
+  const int before = Audio::soundsStarted();
+  clicker->ClickAni();
+  EXPECT_EQ(Audio::soundsStarted(), before + 1);
+  EXPECT_TRUE(part->Get<AudioSource>()->isPlaying());
+}
+
+}  // namespace
+}  // namespace dawdle::boxes

@@ -70,10 +70,10 @@ void Build(Scene& scene) {
   shell->Add<BoxCollider>(kSize);
   shell->Add<rotate_object1>()->chk = box;
 
-  for (int i = 0; i < 3; ++i) kit::Source(scene, fmt::format("Cal{}", i), sound::Key(i));
-  kit::Source(scene, "Cal", sound::Key(3));
-  kit::Source(scene, "Cal1", sound::Click(2, 0.9f));
-  kit::Source(scene, "Cal2", sound::Click(1, 1.1f));
+  for (int i = 0; i < 3; ++i) Takes(scene, fmt::format("Cal{}", i), sound::Key, i);
+  Takes(scene, "Cal", sound::Key, 3);
+  Takes(scene, "Cal1", sound::Click, 2, 0.9f);
+  Takes(scene, "Cal2", sound::Click, 1, 1.1f);
   const auto front = FaceFrame(box, "Front", kBack, kSize.z / 2);
   AddKeys(front);
   AddDisplay(front);

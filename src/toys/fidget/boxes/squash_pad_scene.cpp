@@ -46,7 +46,7 @@ void Build(Scene& scene) {
                          {.at = {0, 0, 0.17f}, .turn = {0, 180, 30}}),
              kit::Silicone(kit::kViolet));
   pad->Add<BumpScript1>();
-  kit::Source(pad, sound::Squish(1, 1.3f), {.volume = 0.7f});
+  Takes(pad, sound::Squish, 1, 1.3f, {.volume = 0.7f});
 
   const MeshPtr cell = CellMesh();
   for (const auto& [q, r] : Cells()) {

@@ -94,9 +94,9 @@ Ref<AudioSource> Takes(Parent parent, std::string name, TakeTurns::Effect effect
   return Takes(parent.Create(std::move(name)), effect, first, pitch, options);
 }
 
-void TurnHint(Scene& scene, Ref<Object> box, Vec2 path, Vec2 offset) {
-  kit::HintHand(kit::Hud(scene), "Hint", Place::Center(offset),
-                {.gesture = kit::HintGesture::Drag, .path = {path}, .target = box});
+void TurnHint(Scene& scene, Vec2 spot, Vec2 path) {
+  kit::HintHand(kit::Hud(scene), "Hint", Place::At({spot.x, 1 - spot.y}),
+                {.gesture = kit::HintGesture::Drag, .path = {path}});
 }
 
 }  // namespace dawdle::boxes

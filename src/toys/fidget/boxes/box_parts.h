@@ -54,8 +54,8 @@ Ref<AudioSource> Takes(Ref<Object> object, TakeTurns::Effect effect, int first =
 Ref<AudioSource> Takes(Parent parent, std::string name, TakeTurns::Effect effect, int first = 0, float pitch = 1,
                        kit::SourceOptions options = {});
 
-/// A hand that shows how to turn a box, until the first touch.
-/// `offset` moves its start from the middle of `box`, in logical pixels.
-void TurnHint(Scene& scene, Ref<Object> box, Vec2 path = {320, 0}, Vec2 offset = {0, -60});
+/// A hand that shows how to turn a box, until the first touch. It starts at `spot`, in fractions of the screen from
+/// the top left, which should show bare shell.
+void TurnHint(Scene& scene, Vec2 spot, Vec2 path = {320, 0});
 
 }  // namespace dawdle::boxes

@@ -137,7 +137,7 @@ void Build(Scene& scene) {
   AddSquashButton(Side(box, 3));
   AddHoneycomb(Side(box, 4));
   AddSpringButton(Side(box, 5));
-  TurnHint(scene, shell, {300, 0}, {0, -120});
+  TurnHint(scene, {0.45f, 0.5f});
 }
 
 const Registration kMainBox14({.scene = "Main Box 14",

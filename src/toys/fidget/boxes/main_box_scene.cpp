@@ -82,7 +82,7 @@ void Build(Scene& scene) {
   AddRocker(FaceFrame(box, "Right", kRight, kHalf));
   AddKnob(FaceFrame(box, "Left", kLeft, kHalf));
   AddDome(FaceFrame(box, "Back", kForward, kHalf));
-  TurnHint(scene, body);
+  TurnHint(scene, {0.3f, 0.63f});
 }
 
 const Registration kMainBox({.scene = "Main Box",

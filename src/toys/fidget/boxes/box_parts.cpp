@@ -74,9 +74,29 @@ Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, Material materia
 
 AudioClip ClickOf(int variant, float pitch) { return kit::sound::Click(variant, pitch); }
 
-void TurnHint(Scene& scene, Ref<Object> box, Vec2 path, Vec2 offset) {
-  kit::HintHand(kit::Hud(scene), "Hint", Place::Center(offset),
-                {.gesture = kit::HintGesture::Drag, .path = {path}, .target = box});
+void TakeTurns::OnLateUpdate() {
+  const auto source = Get<AudioSource>();
+  const float now = source->isPlaying() ? source->time() : kInfinity;
+  if (now >= std::exchange(_heardUpTo, now)) return;
+  _take = (_take + 1) % 4;
+  source->clip = _effect(_take, _pitch);
+}
+
+Ref<AudioSource> Takes(Ref<Object> object, TakeTurns::Effect effect, int first, float pitch,
+                       kit::SourceOptions options) {
+  const auto source = kit::Source(object, effect(first, pitch), options);
+  object->Add<TakeTurns>(effect, pitch, first);
+  return source;
+}
+
+Ref<AudioSource> Takes(Parent parent, std::string name, TakeTurns::Effect effect, int first, float pitch,
+                       kit::SourceOptions options) {
+  return Takes(parent.Create(std::move(name)), effect, first, pitch, options);
+}
+
+void TurnHint(Scene& scene, Vec2 spot, Vec2 path) {
+  kit::HintHand(kit::Hud(scene), "Hint", Place::At({spot.x, 1 - spot.y}),
+                {.gesture = kit::HintGesture::Drag, .path = {path}});
 }
 
 }  // namespace dawdle::boxes

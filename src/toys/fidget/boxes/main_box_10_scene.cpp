@@ -9,17 +9,17 @@ namespace {
 
 namespace sound = kit::sound;
 
-constexpr Vec3 kSize{2.3f, 3.0f, 0.8f};
+constexpr Vec3 kSize{2.3f, 3.3f, 0.8f};
 constexpr Vec2 kKey{0.52f, 0.4f};
 constexpr float kKeyHeight = 0.14f;
 const char* const kLabels[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"};
 
 void AddKeys(Ref<Object> front) {
-  kit::Solid(front, "Key bed", OblongWell({3 * 0.64f, 4 * 0.5f}), kit::Plastic(kit::kCream), {0, 0, -0.28f});
+  kit::Solid(front, "Key bed", OblongWell({3 * 0.64f, 4 * 0.5f}), kit::Plastic(kit::kCream), {0, 0, -0.2f});
   for (int i = 0; i < 12; ++i) {
     const int row = i / 3, column = i % 3;
     // In the face's frame z runs up the face.
-    const Vec3 at((column - 1) * 0.64f, 0, -0.28f + (1.5f - row) * 0.5f);
+    const Vec3 at((column - 1) * 0.64f, 0, -0.2f + (1.5f - row) * 0.5f);
     const auto seat = front->Create(fmt::format("Seat {}", kLabels[i]), at);
     const bool edge = i >= 9;
     const auto key = Part(seat, fmt::format("Key {}", kLabels[i]), KeyCap(kKey, kKeyHeight),
@@ -32,8 +32,8 @@ void AddKeys(Ref<Object> front) {
 }
 
 void AddDisplay(Ref<Object> front) {
-  kit::Solid(front, "Display frame", OblongWell({1.8f, 0.5f}), kit::Plastic(kit::kCream), {0, 0, 0.92f});
-  kit::Solid(front, "Display", KeyCap({1.76f, 0.46f}, 0.03f), kit::Glow(Color::Hex(0xBFEFD9)), {0, 0, 0.92f});
+  kit::Solid(front, "Display frame", OblongWell({1.8f, 0.5f}), kit::Plastic(kit::kCream), {0, 0, 1.0f});
+  kit::Solid(front, "Display", KeyCap({1.76f, 0.46f}, 0.03f), kit::Glow(Color::Hex(0xBFEFD9)), {0, 0, 1.0f});
 }
 
 void AddWheel(Ref<Object> box) {
@@ -70,10 +70,10 @@ void Build(Scene& scene) {
   shell->Add<BoxCollider>(kSize);
   shell->Add<rotate_object1>()->chk = box;
 
-  for (int i = 0; i < 3; ++i) kit::Source(scene, fmt::format("Cal{}", i), sound::Key(i));
-  kit::Source(scene, "Cal", sound::Key(3));
-  kit::Source(scene, "Cal1", sound::Click(2, 0.9f));
-  kit::Source(scene, "Cal2", sound::Click(1, 1.1f));
+  for (int i = 0; i < 3; ++i) Takes(scene, fmt::format("Cal{}", i), sound::Key, i);
+  Takes(scene, "Cal", sound::Key, 3);
+  Takes(scene, "Cal1", sound::Click, 2, 0.9f);
+  Takes(scene, "Cal2", sound::Click, 1, 1.1f);
   const auto front = FaceFrame(box, "Front", kBack, kSize.z / 2);
   AddKeys(front);
   AddDisplay(front);
@@ -84,7 +84,7 @@ void Build(Scene& scene) {
   kit::Solid(back, "Hatch lid", KeyCap({1.46f, 1.86f}, 0.04f), kit::Plastic(kit::kViolet.Lighter(0.2f)), {0, 0, -0.3f});
   kit::Solid(back, "Heart", kit::Extrude(kit::outline::Heart(0.5f), 0.06f, {.bevel = 0.025f, .lying = true}),
              kit::Plastic(kit::kPink), {0, 0.04f, 0.95f});
-  TurnHint(scene, shell, {-300, 0}, {150, -330});
+  TurnHint(scene, {0.4f, 0.767f}, {300, 0});
 }
 
 const Registration kMainBox10({.scene = "Main Box 10",

@@ -201,16 +201,22 @@ TEST(FidgetBoxes, TheSwitchBoxRockerSwapsItsHalvesAndSoftKeysGiveOnlyWhileHeld) 
   EXPECT_EQ(key->blendWeight(0), 0);
 }
 
-TEST(FidgetBoxes, TheBigButtonSinksToItsMountsMarksAndComesBack) {
+TEST(FidgetBoxes, TheBigButtonSinksToItsMountsMarksAndComesBackSoundingAnotherTakeEachTime) {
   Driver driver;
   driver.Open("SwitchBox");
   const auto button = Scene::Find("Big button");
+  const AudioClip first = button->Get<AudioSource>()->clip;
   driver.Down(0, "Big button");
   driver.Wait(0.11f);
   EXPECT_NEAR(button->localPosition().y, ButtonPressing::kBigButtonDown.y, 0.01f);
   driver.Up(0);
   driver.Wait(0.3f);
   EXPECT_NEAR(button->localPosition().y, ButtonPressing::kBigButtonUp.y, 0.01f);
+  const AudioClip second = button->Get<AudioSource>()->clip;
+  EXPECT_NE(second, first);
+  driver.Tap("Big button");
+  driver.Wait(0.3f);
+  EXPECT_NE(button->Get<AudioSource>()->clip, second);
 }
 
 }  // namespace
@@ -269,6 +275,167 @@ TEST(FidgetBoxes, EightKeysShareAColourPickedAtOpeningAndOnlyKeysAnswer) {
   EXPECT_EQ(Haptics::pulsesFired(), pulses);
   driver.Tap("button6");
   EXPECT_EQ(Haptics::pulsesFired(), pulses + 1);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+TEST(FidgetBoxes, TheFanSwitchRunsTheFanAndItsHumOnlyWhileSoundIsOn) {
+  for (const int sound : {0, 1}) {
+    Driver driver;
+    driver.Play(fmt::format(R"(set "Sound" {})", sound));
+    driver.Open("SliderSwitch");
+    const auto hum = Scene::Find("Fan")->Get<AudioSource>();
+    const auto rotor = Scene::Find("Rotor");
+    const int before = Sounds();
+    driver.Drag("Switch knob", Spot(0.8, 0.62), 0.3f);
+    EXPECT_GE(Sounds() - before, 1 + (sound == 0));  // The click, and the hum.
+    driver.Wait(0.5f);
+    EXPECT_NEAR(Scene::Find("Switch knob")->localPosition().y, ButtonOnOffActivity::kOnY, 0.01f);
+    EXPECT_EQ(hum->isPlaying(), sound == 0);
+    const Quat spinning = rotor->localRotation();
+    driver.Frames(5);
+    EXPECT_GT(Angle(rotor->localRotation(), spinning), 10);
+
+    driver.Drag("Switch knob", Spot(0.2, 0.62), 0.3f);
+    driver.Wait(2);
+    EXPECT_FALSE(hum->isPlaying());
+    EXPECT_NEAR(Scene::Find("Switch knob")->localPosition().y, ButtonOnOffActivity::kOffY, 0.01f);
+    const Quat still = rotor->localRotation();
+    driver.Frames(5);
+    EXPECT_LT(Angle(rotor->localRotation(), still), 0.1f);
+  }
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+TEST(FidgetBoxes, AWipeFlattensCellsAndTheReleaseRestoresAllButTheFirstTwoChildren) {
+  Driver driver;
+  driver.Open("SquashPad");
+  const auto pad = Scene::Find("Squash pad");
+  pad->child(0)->SetLocalScale({1, 1, 0.5f});  // Were the tray restored, it would shrink.
+  const auto middle = Scene::Find("Cell 0 0");
+  driver.Down(0, "Cell 0 0");
+  driver.Move(0, "Cell 2 0", 0.3f);
+  driver.Wait(0.2f);
+  EXPECT_LT(middle->localScale().z, 0.02f);
+  EXPECT_LT(Scene::Find("Cell 1 0")->localScale().z, 0.02f);
+  EXPECT_NEAR(Scene::Find("Cell -3 0")->localScale().z, BumpScript1::kRestScale, 1e-4f);
+  driver.Up(0);
+  driver.Wait(1.5f);
+  for (int i = 2; i < pad->childCount(); ++i) {
+    EXPECT_NEAR(pad->child(i)->localScale().z, BumpScript1::kRestScale, 1e-4f) << pad->child(i)->name;
+  }
+  EXPECT_EQ(pad->child(0)->localScale().z, 0.5f);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+/// Three knobs in a row, in a scene of their own.
+void KnobRig(Scene& scene) {
+  kit::Stage(scene, {.width = 6, .ground = kit::Ground::None});
+  const auto add = [&](const char* name, float x) {
+    const auto knob = kit::Solid(scene, name, kit::Cylinder(0.8f, 0.3f), kit::Plastic(), {x, 0, 0}, {-90, 0, 0});
+    knob->Add<BoxCollider>(Vec3(1.6f, 0.3f, 1.6f));
+    return knob;
+  };
+  add("Four", -2)->Add<rotate_object4>();
+  add("Five", 0)->Add<rotate_object5>();
+  add("Six", 2)->Add<rotate_object6>();
+}
+
+TEST(RotateObject, GuardsDifferByKnobAndTheTopKnobActsOnlyOnThePuck) {
+  Scenes::Register("Knob rig", KnobRig);
+  Driver driver;
+  const auto turnOf = [&](const char* knob) {
+    const Quat rest = Scene::Find(knob)->localRotation();
+    const int pulses = Haptics::pulsesFired();
+    driver.Down(0, knob);
+    driver.Move(0, Spot::Pixels(*Spot(knob).Find() + Vec2(60, 0)), 0.2f);
+    driver.Up(0);
+    return std::pair{Angle(Scene::Find(knob)->localRotation(), rest), Haptics::pulsesFired() - pulses};
+  };
+  driver.Open("Knob rig");
+  Loading::IsLoadingOn = true;
+  EXPECT_GT(turnOf("Four").first, 10);
+  EXPECT_GT(turnOf("Five").first, 10);
+  EXPECT_EQ(turnOf("Six"), std::pair(0.f, 0));
+  Loading::IsLoadingOn = false;
+  EXPECT_EQ(turnOf("Six"), std::pair(0.f, 0));
+
+  driver.Open("Main Box 14");
+  const auto [turned, pulses] = turnOf("Knob");
+  EXPECT_GT(turned, 10);
+  EXPECT_GT(pulses, 5);
+}
+
+}  // namespace
+}  // namespace dawdle::boxes
+
+namespace dawdle::boxes {
+namespace {
+
+class PressPartsTest : public EngineTest {};
+
+TEST_F(PressPartsTest, TheModelChooserShowsTheFirstAndThenTheOneAskedForOnly) {
+  const auto chooser = scene().Create("Chooser")->Add<korvelEnabler>();
+  for (int i = 0; i < 3; ++i) {
+    const auto model = scene().Create(fmt::format("Model {}", i));
+    model->SetActive(false);
+    chooser->objects.push_back(model);
+  }
+  const auto shown = [&] {
+    std::string names;
+    for (const auto& model : chooser->objects) names += model->active() ? "1" : "0";
+    return names;
+  };
+  Frames(1);
+  EXPECT_EQ(shown(), "100");
+  chooser->click(2);
+  EXPECT_EQ(shown(), "001");
+  chooser->click(1);
+  EXPECT_EQ(shown(), "011");  // Only the first two are hidden first.
+  chooser->click(0);
+  chooser->click(7);  // Out of range: the models stay as they are.
+  chooser->click(-1);
+  EXPECT_EQ(shown(), "101");
+}
+
+TEST_F(PressPartsTest, RandomColoursComeFromTheirListAndAnEmptyListChangesNothing) {
+  const auto solid = kit::Solid(scene(), "Solid", kit::Sphere(1), kit::Plastic(kWhite));
+  const auto renderer = solid->Get<MeshRenderer>();
+  const auto plain = solid->Add<MaterialChanges>();
+  plain->Mat = {renderer}, plain->TextureNumber = {kit::kCoral, kit::kMint, kit::kSky};
+  const auto shaded = solid->Add<MaterialChanges1>();
+  shaded->Mat = {renderer}, shaded->TextureNumber = {kit::kViolet};
+  solid->Add<MaterialChanges>();  // No colours.
+  Frames(1);
+  EXPECT_EQ(renderer->material.color, plain->TextureNumber.at(plain->X));
+  EXPECT_EQ(renderer->material.Get<Color>("_Color"), kit::kViolet);
+  EXPECT_EQ(shaded->X, 0);
+}
+
+TEST_F(PressPartsTest, TheAnimationClickPlaysItsSmallClip) {
+  const auto part = scene().Create("Part");
+  kit::Source(part);
+  const auto clicker = part->Add<Anicontroller>();
+  clicker->ClipSmall = kit::sound::Click();
+  Frames(1);
+  const int before = Audio::soundsStarted();
+  clicker->ClickAni();
+  EXPECT_EQ(Audio::soundsStarted(), before + 1);
+  EXPECT_TRUE(part->Get<AudioSource>()->isPlaying());
 }
 
 }  // namespace

@@ -41,3 +41,46 @@ TEST(GearTrain, GearsTurnOneToOneInAlternateDirections) {
 
 }  // namespace
 }  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(Pedal, AFlickCoastsAndTicks) {
+  Driver driver;
+  driver.Open("Pedal");
+  const int sounds = Audio::soundsStarted();
+  driver.Play(R"(down 0 "Foot Pedal"
+                 move 0 0.2,0.62 0.3
+                 move 0 0.4,0.5 0.2
+                 up 0
+                 wait 0.2)");
+  const auto body = Scene::Find<RigidBody2D>();
+  EXPECT_LT(body->angularVelocity, -100);  // Clockwise, as it was turned.
+  const int ticks = Audio::soundsStarted();
+  driver.Wait(1);
+  EXPECT_GT(Audio::soundsStarted() - ticks, 3);
+  EXPECT_GT(ticks - sounds, 3);
+  const auto wheel = Scene::Find("Wheel"), pedal = Scene::Find("Pedal");
+  EXPECT_NEAR(DeltaAngle(wheel->localEuler().z, -2 * pedal->localEuler().z), 0, 0.1f);
+}
+
+TEST(Pedal, OneTickForEachTwentyDegreesAndNoFlickWithoutAPressOnIt) {
+  Driver driver;
+  driver.Open("Pedal");
+  const auto pedal = Scene::Find("Pedal");
+  const int sounds = Audio::soundsStarted(), pulses = Haptics::pulsesFired();
+  // Across 0 and back round, 5 degrees a frame.
+  for (int i = 1; i <= 24; ++i) {
+    pedal->SetLocalEuler({0, 0, 5.f * -i});
+    driver.Frames(1);
+  }
+  EXPECT_EQ(Audio::soundsStarted() - sounds, 6);
+  EXPECT_EQ(Haptics::pulsesFired() - pulses, 6);
+  EXPECT_TRUE(Scene::Find<FollowP>()->moveright);
+  driver.Play(R"(drag 0.1,0.12 0.3,0.12 0.2
+                 wait 0.2)");
+  EXPECT_EQ(Scene::Find<RigidBody2D>()->angularVelocity, 0);
+}
+
+}  // namespace
+}  // namespace dawdle::turners

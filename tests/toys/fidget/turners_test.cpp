@@ -84,3 +84,28 @@ TEST(Pedal, OneTickForEachTwentyDegreesAndNoFlickWithoutAPressOnIt) {
 
 }  // namespace
 }  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(TapWheel, ATapWhirlsOnFromWhereverTheWheelIs) {
+  Driver driver;
+  driver.Open("TapWheel");
+  const auto wheel = Scene::Find("Pinwheel 1");
+  const Quat rest = wheel->rotation();
+  driver.Play(R"(tap "Pinwheel 1"
+                 wait 0.25)");
+  // A second tap while it turns whirls it on from there, four whole turns, rather than from where it began.
+  driver.Play("down 0 \"Pinwheel 1\"");
+  const Quat pressed = wheel->rotation();
+  EXPECT_GT(Angle(rest, pressed), 90);
+  driver.Play(R"(up 0
+                 wait 3)");
+  const Quat stopped = wheel->rotation();
+  EXPECT_LT(Angle(pressed, stopped), 30);
+  driver.Wait(0.5f);
+  EXPECT_LT(Angle(stopped, wheel->rotation()), 0.01f);
+}
+
+}  // namespace
+}  // namespace dawdle::turners

@@ -245,3 +245,45 @@ TEST(Roller, WithoutASourceOfItsOwnItUsesTheSceneOne) {
 
 }  // namespace
 }  // namespace dawdle::spinners
+
+namespace dawdle::spinners {
+namespace {
+
+TEST(GearSlider, TheLeverClunksOnceAtEachEndItReaches) {
+  Driver driver;
+  driver.Open("GearSlider");
+  const auto lever = Scene::Find("Lever");
+  const auto clunk = lever->Get<AudioSource>();
+  const auto clunks = [&](const std::function<void()>& gesture) {
+    const int before = Audio::soundsStarted();
+    gesture();
+    return Audio::soundsStarted() - before;
+  };
+  const Spot far(0.5f, 0.25f), near(0.5f, 0.85f), middle(0.5f, 0.55f);
+  const auto knob = [&] { return Spot::World(lever->position() + kUp * 1.3f); };
+  // Taken hold of at one end, it sounds once, whatever the finger does there.
+  EXPECT_EQ(clunks([&] {
+              driver.Down(0, knob());
+              driver.Move(0, Spot(0.55f, 0.85f), 0.3f);
+            }),
+            1);
+  EXPECT_EQ(clunks([&] { driver.Move(0, far, 0.4f); }), 1);
+  EXPECT_NEAR(lever->localPosition().z, 15, 0.01f);
+  EXPECT_EQ(clunks([&] { driver.Move(0, Spot(0.45f, 0.2f), 0.3f); }), 0);
+  // Back in the middle it falls silent, and the end sounds again.
+  EXPECT_EQ(clunks([&] { driver.Move(0, middle, 0.3f); }), 0);
+  EXPECT_FALSE(clunk->isPlaying());
+  EXPECT_EQ(clunks([&] { driver.Move(0, far, 0.3f); }), 1);
+  driver.Up(0);
+  driver.Wait(0.5f);
+  // Let go and taken hold of again at an end, it sounds at once.
+  EXPECT_EQ(clunks([&] {
+              driver.Down(0, knob());
+              driver.Frames(10);
+            }),
+            1);
+  driver.Up(0);
+}
+
+}  // namespace
+}  // namespace dawdle::spinners

@@ -287,3 +287,65 @@ TEST(GearSlider, TheLeverClunksOnceAtEachEndItReaches) {
 
 }  // namespace
 }  // namespace dawdle::spinners
+
+namespace dawdle::spinners {
+namespace {
+
+TEST(RemoteSpinner, TheRollerKicksTheSpinnerWhoseWhirrFollowsIt) {
+  Driver driver;
+  driver.Open("RemoteSpinner");
+  const auto spinner = Scene::Find("Spinner");
+  const auto body = spinner->Get<RigidBody>();
+  const auto whirr = spinner->Get<AudioSource>();
+  driver.Tap("Roller");
+  const float kicked = body->angularVelocity.y;
+  EXPECT_GT(kicked, 10);
+  EXPECT_NEAR(whirr->volume, kicked / 100, 0.02f);
+  EXPECT_TRUE(whirr->isPlaying());
+  driver.Tap("Roller");
+  EXPECT_GT(body->angularVelocity.y, kicked * 1.5f);
+  driver.Wait(4);
+  EXPECT_LT(whirr->volume, kicked / 100);
+  EXPECT_NEAR(whirr->volume, body->angularVelocity.y / 100, 0.01f);
+  EXPECT_LT(glm::distance(spinner->localPosition(), Vec3(0, 1.05f, 1.4f)), 1e-3f);
+}
+
+TEST(RemoteSpinner, TheRockerAndKeysToggleAndTheSticksWobble) {
+  Driver driver;
+  driver.Open("RemoteSpinner");
+  const auto angle = [](const char* part, int axis) { return Scene::Find(part)->localEuler()[axis]; };
+  for (const float expected : {344.f, 16.f, 344.f}) {
+    driver.Tap("Rocker");
+    EXPECT_NEAR(angle("Rocker", 2), expected, 0.01f);
+  }
+  for (const char* key : {"Key 1", "Key 2"}) {
+    for (const float expected : {18.f, 337.f}) {
+      driver.Tap(key);
+      EXPECT_NEAR(angle(key, 0), expected, 0.01f) << key;
+    }
+  }
+  for (const char* stick : {"Left stick", "Right stick"}) {
+    driver.Heard();
+    driver.Tap(stick);
+    driver.Frames(3);
+    EXPECT_TRUE(Tween::IsTweening(Scene::Find(stick))) << stick;
+    EXPECT_TRUE(driver.Heard()) << stick;
+  }
+}
+
+TEST(RemoteSpinner, TheBoardSlidesUnlessTheKnobIsHeld) {
+  Driver driver;
+  driver.Open("RemoteSpinner");
+  const auto board = Scene::Find("Remote");
+  const Vec3 start = board->position();
+  driver.Down(0, "Knob");
+  driver.Move(0, Spot(0.8f, 0.45f), 0.3f);
+  EXPECT_EQ(board->position(), start);
+  EXPECT_NE(Scene::Find("Knob")->Get<gesture::Dial>()->angle(), 0);
+  driver.Up(0);
+  driver.Drag(Spot(0.3f, 0.55f), Spot(0.4f, 0.6f), 0.3f);
+  EXPECT_GT(glm::distance(board->position(), start), 0.2f);
+}
+
+}  // namespace
+}  // namespace dawdle::spinners

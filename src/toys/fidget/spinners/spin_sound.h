@@ -18,3 +18,20 @@ class PitchWithSpin : public Component {
 };
 
 }  // namespace dawdle::spinners
+
+namespace dawdle::spinners {
+
+/// The same for a 3D body turning about y, in radians a second.
+class PitchWithSpin3D : public Component {
+ public:
+  Ref<RigidBody> body;
+  float low = 0.6f, high = 1.6f;
+  float fullSpeed = 40;
+
+ private:
+  void OnUpdate() override {
+    Get<AudioSource>()->pitch = Lerp(low, high, std::min(std::abs(body->angularVelocity.y) / fullSpeed, 1.f));
+  }
+};
+
+}  // namespace dawdle::spinners

@@ -63,8 +63,10 @@ void remotespinnercontrols::OnUpdate() {
   if (InputBlockedOrOverControl()) return;
   const auto drag = [this] { return Mainobject->Get<gesture::DragTranslate>(); };
   if (Input::PointerUp()) drag()->SetEnabled(true);
-  if (!Input::PointerDown()) return;
+  // Every frame rather than only at a press, so that the whirr follows the spinner as it slows and its first kick is
+  // heard.
   fidget->Get<AudioSource>()->volume = rigid->angularVelocity.y / 100;
+  if (!Input::PointerDown()) return;
   const auto hit = Physics::Pick(Input::PointerPosition(), {.maxDistance = 100});
   if (!hit) return;
   const std::string& tag = hit->collider->object()->tag;

@@ -245,3 +245,107 @@ TEST(Roller, WithoutASourceOfItsOwnItUsesTheSceneOne) {
 
 }  // namespace
 }  // namespace dawdle::spinners
+
+namespace dawdle::spinners {
+namespace {
+
+TEST(GearSlider, TheLeverClunksOnceAtEachEndItReaches) {
+  Driver driver;
+  driver.Open("GearSlider");
+  const auto lever = Scene::Find("Lever");
+  const auto clunk = lever->Get<AudioSource>();
+  const auto clunks = [&](const std::function<void()>& gesture) {
+    const int before = Audio::soundsStarted();
+    gesture();
+    return Audio::soundsStarted() - before;
+  };
+  const Spot far(0.5f, 0.25f), near(0.5f, 0.85f), middle(0.5f, 0.55f);
+  const auto knob = [&] { return Spot::World(lever->position() + kUp * 1.3f); };
+  // Taken hold of at one end, it sounds once, whatever the finger does there.
+  EXPECT_EQ(clunks([&] {
+              driver.Down(0, knob());
+              driver.Move(0, Spot(0.55f, 0.85f), 0.3f);
+            }),
+            1);
+  EXPECT_EQ(clunks([&] { driver.Move(0, far, 0.4f); }), 1);
+  EXPECT_NEAR(lever->localPosition().z, 15, 0.01f);
+  EXPECT_EQ(clunks([&] { driver.Move(0, Spot(0.45f, 0.2f), 0.3f); }), 0);
+  // Back in the middle it falls silent, and the end sounds again.
+  EXPECT_EQ(clunks([&] { driver.Move(0, middle, 0.3f); }), 0);
+  EXPECT_FALSE(clunk->isPlaying());
+  EXPECT_EQ(clunks([&] { driver.Move(0, far, 0.3f); }), 1);
+  driver.Up(0);
+  driver.Wait(0.5f);
+  // Let go and taken hold of again at an end, it sounds at once.
+  EXPECT_EQ(clunks([&] {
+              driver.Down(0, knob());
+              driver.Frames(10);
+            }),
+            1);
+  driver.Up(0);
+}
+
+}  // namespace
+}  // namespace dawdle::spinners
+
+namespace dawdle::spinners {
+namespace {
+
+TEST(RemoteSpinner, TheRollerKicksTheSpinnerWhoseWhirrFollowsIt) {
+  Driver driver;
+  driver.Open("RemoteSpinner");
+  const auto spinner = Scene::Find("Spinner");
+  const auto body = spinner->Get<RigidBody>();
+  const auto whirr = spinner->Get<AudioSource>();
+  driver.Tap("Roller");
+  const float kicked = body->angularVelocity.y;
+  EXPECT_GT(kicked, 10);
+  EXPECT_NEAR(whirr->volume, kicked / 100, 0.02f);
+  EXPECT_TRUE(whirr->isPlaying());
+  driver.Tap("Roller");
+  EXPECT_GT(body->angularVelocity.y, kicked * 1.5f);
+  driver.Wait(4);
+  EXPECT_LT(whirr->volume, kicked / 100);
+  EXPECT_NEAR(whirr->volume, body->angularVelocity.y / 100, 0.01f);
+  EXPECT_LT(glm::distance(spinner->localPosition(), Vec3(0, 1.05f, 1.4f)), 1e-3f);
+}
+
+TEST(RemoteSpinner, TheRockerAndKeysToggleAndTheSticksWobble) {
+  Driver driver;
+  driver.Open("RemoteSpinner");
+  const auto angle = [](const char* part, int axis) { return Scene::Find(part)->localEuler()[axis]; };
+  for (const float expected : {344.f, 16.f, 344.f}) {
+    driver.Tap("Rocker");
+    EXPECT_NEAR(angle("Rocker", 2), expected, 0.01f);
+  }
+  for (const char* key : {"Key 1", "Key 2"}) {
+    for (const float expected : {18.f, 337.f}) {
+      driver.Tap(key);
+      EXPECT_NEAR(angle(key, 0), expected, 0.01f) << key;
+    }
+  }
+  for (const char* stick : {"Left stick", "Right stick"}) {
+    driver.Heard();
+    driver.Tap(stick);
+    driver.Frames(3);
+    EXPECT_TRUE(Tween::IsTweening(Scene::Find(stick))) << stick;
+    EXPECT_TRUE(driver.Heard()) << stick;
+  }
+}
+
+TEST(RemoteSpinner, TheBoardSlidesUnlessTheKnobIsHeld) {
+  Driver driver;
+  driver.Open("RemoteSpinner");
+  const auto board = Scene::Find("Remote");
+  const Vec3 start = board->position();
+  driver.Down(0, "Knob");
+  driver.Move(0, Spot(0.8f, 0.45f), 0.3f);
+  EXPECT_EQ(board->position(), start);
+  EXPECT_NE(Scene::Find("Knob")->Get<gesture::Dial>()->angle(), 0);
+  driver.Up(0);
+  driver.Drag(Spot(0.3f, 0.55f), Spot(0.4f, 0.6f), 0.3f);
+  EXPECT_GT(glm::distance(board->position(), start), 0.2f);
+}
+
+}  // namespace
+}  // namespace dawdle::spinners

@@ -4,6 +4,7 @@
 #include "toys/fidget/tap_toys/aquarium.h"
 #include "toys/fidget/tap_toys/glass.h"
 #include "toys/fidget/tap_toys/nub_cube.h"
+#include "toys/fidget/tap_toys/squish_ball.h"
 
 namespace dawdle::tap_toys {
 namespace {
@@ -110,6 +111,49 @@ TEST(NubCube, APressedNubSinksSwaysToItsFarSideAndAnswersASecondPress) {
   driver.Wait(0.1f);
   EXPECT_EQ(Scene::Find("Presser")->position(), kPresserParked);
   driver.Up(0);
+}
+
+/// The bulge nearest the camera, as seen on screen now.
+Ref<Object> FrontBulge() {
+  Ref<Object> front;
+  for (const Ref<Object>& bulge : Scene::Find("Bulges")->children()) {
+    if (!front || bulge->position().z < front->position().z) front = bulge;
+  }
+  return front;
+}
+
+TEST(SquishBall, HeldItSwellsAndTurnsWithTheFingerAndLetGoItShrinks) {
+  Driver driver;
+  driver.Open("SquishBall");
+  const auto toy = Scene::Find<SquishBall>();
+  const Ref<Object> bulge = Scene::Find("Bulge 1");
+  const struct {
+    Vec2 from, to;
+    Vec2 way;  ///< On screen, y up.
+  } drags[] = {{{0.4f, 0.5f}, {0.6f, 0.5f}, {1, 0}}, {{0.5f, 0.55f}, {0.5f, 0.45f}, {0, 1}}};
+  for (const auto& drag : drags) {
+    const Ref<Object> front = FrontBulge();
+    const Vec2 before = Vec2(Camera::Main()->WorldToScreen(front->position()));
+    driver.Down(0, Spot(drag.from.x, drag.from.y));
+    driver.Wait(0.3f);
+    EXPECT_TRUE(toy->chk);
+    EXPECT_NEAR(bulge->localScale().x, SquishBall::kSwollen, 0.01f);
+    driver.Move(0, Spot(drag.to.x, drag.to.y), 0.3f);
+    const Vec2 moved = Vec2(Camera::Main()->WorldToScreen(front->position())) - before;
+    EXPECT_GT(glm::dot(moved, drag.way), 40) << moved.x << "," << moved.y;
+    driver.Up(0);
+    driver.Wait(0.3f);
+    EXPECT_FALSE(toy->chk);
+    EXPECT_NEAR(bulge->localScale().x, 1, 0.01f);
+  }
+
+  // Nor does a press on a screen control squeeze or turn it.
+  const Quat turned = toy->squishi->rotation();
+  driver.Down(0, "Settings");
+  driver.Wait(0.3f);
+  EXPECT_FALSE(toy->chk);
+  EXPECT_NEAR(bulge->localScale().x, 1, 0.01f);
+  EXPECT_EQ(toy->squishi->rotation(), turned);
 }
 
 }  // namespace

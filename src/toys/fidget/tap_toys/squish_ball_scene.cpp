@@ -113,7 +113,7 @@ const Registration kSquishBall(
      .categories = {Category::Satisfying, Category::Fidget},
      .color = kit::kPink,
      .build = Build,
-     .icon = {.center = {0.5f, 0.5f}, .size = 0.88f, .wait = 0.3f, .script = R"(down 0 "Squish Ball")"}});
+     .icon = {.center = {0.5f, 0.5f}, .size = 1.02f, .wait = 0.3f, .script = R"(down 0 "Squish Ball")"}});
 
 }  // namespace
 }  // namespace dawdle::tap_toys

@@ -4,6 +4,7 @@
 #include "toys/fidget/tap_toys/aquarium.h"
 #include "toys/fidget/tap_toys/glass.h"
 #include "toys/fidget/tap_toys/nub_cube.h"
+#include "toys/fidget/tap_toys/pop_tube.h"
 #include "toys/fidget/tap_toys/squish_ball.h"
 
 namespace dawdle::tap_toys {
@@ -154,6 +155,34 @@ TEST(SquishBall, HeldItSwellsAndTurnsWithTheFingerAndLetGoItShrinks) {
   EXPECT_FALSE(toy->chk);
   EXPECT_NEAR(bulge->localScale().x, 1, 0.01f);
   EXPECT_EQ(toy->squishi->rotation(), turned);
+}
+
+TEST(PopTube, EachSliderStretchesItsHalfAndRemembersReachingTheEnd) {
+  Driver driver;
+  driver.Open("PopTube");
+  const auto rules = Scene::Find<PipeActivity>();
+  const auto tube = rules->pipe->Get<MeshRenderer>();
+  const struct {
+    const char* slider;
+    int shape;
+    int PipeActivity::*count;
+    Spot far, near;
+  } halves[] = {{"Slider Up", 0, &PipeActivity::countUp, {0.5, 0.05}, {0.5, 0.45}},
+                {"Slider Down", 1, &PipeActivity::countdown, {0.5, 0.95}, {0.5, 0.55}}};
+  for (const auto& half : halves) {
+    const Ref<Object> slider = Scene::Find(half.slider);
+    const int pulses = Haptics::pulsesFired();
+    driver.Down(0, slider);
+    driver.Move(0, half.far, 0.5f);
+    EXPECT_FLOAT_EQ(tube->blendWeight(half.shape), 100) << half.slider;
+    EXPECT_EQ((*rules).*half.count, 1) << half.slider;
+    EXPECT_GT(Haptics::pulsesFired() - pulses, 5) << half.slider;
+    driver.Move(0, half.near, 0.5f);
+    driver.Up(0);
+    EXPECT_FLOAT_EQ(tube->blendWeight(half.shape), 0) << half.slider;
+    EXPECT_EQ((*rules).*half.count, 0) << half.slider;
+  }
+  EXPECT_EQ(tube->blendWeight(0), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "toys/fidget/tap_toys/nub_cube.h"
 #include "toys/fidget/tap_toys/pop_tube.h"
 #include "toys/fidget/tap_toys/squish_ball.h"
+#include "toys/fidget/tap_toys/zip.h"
 
 namespace dawdle::tap_toys {
 namespace {
@@ -183,6 +184,24 @@ TEST(PopTube, EachSliderStretchesItsHalfAndRemembersReachingTheEnd) {
     EXPECT_EQ((*rules).*half.count, 0) << half.slider;
   }
   EXPECT_EQ(tube->blendWeight(0), 0);
+}
+
+TEST(Zip, TheSliderSeeksTheZipAndTheSoundStartsOnlyWhenIdle) {
+  Driver driver;
+  driver.Open("Zip");
+  const auto zip = Scene::Find<Zip1Manager>();
+  const Ref<Object> slider = Scene::Find("Slider");
+  const float closed = slider->localPosition().y;
+  const int started = Audio::soundsStarted(), pulses = Haptics::pulsesFired();
+  driver.Drag("Zip Slider", Spot(0.5, 0.95), 0.3f);
+  EXPECT_FLOAT_EQ(zip->anim->speed, 0);
+  EXPECT_EQ(zip->anim->state(), "zip_anim");
+  EXPECT_NEAR(zip->anim->normalizedTime(), 1, 1e-4f);
+  EXPECT_LT(slider->localPosition().y, closed - 8);
+  // One zip clip covers the whole stroke, while every change pulses.
+  EXPECT_EQ(Audio::soundsStarted() - started, 1);
+  EXPECT_GT(Haptics::pulsesFired() - pulses, 5);
+  EXPECT_EQ(zip->AClip->clip, zip->ClipSmall);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void PipeCreating::OnUpdate() {
 }
 
 void PipeCreating::Break(Ref<Object> pipe, Ref<Collider> collider) {
-  PlayTake(Sound);
+  kit::PlayTake(Sound);
   VibrateMedium();
   const Vec3 middle = Physics::ColliderBounds(*pipe).center();
   for (const Ref<Object>& segment : pipe->children()) {

@@ -1,7 +1,8 @@
 // Toy pipes ride a conveyor belt; a tap makes one fall apart into its lengths and joints.
 #pragma once
 
-#include "toys/fidget/drop_toys/takes.h"
+#include "kit/sound/varied_source.h"
+#include "shell/shell.h"
 
 namespace dawdle::drop_toys {
 

@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "toys/fidget/drop_toys/bulbs.h"
+#include "toys/fidget/drop_toys/pipe_belt.h"
 #include "toys/fidget/drop_toys/shark.h"
 
 namespace dawdle::drop_toys {
@@ -64,6 +65,33 @@ TEST(Shark, TheFatalToothShutsTheJawOnceAndTheMouthOpensAfresh) {
   ASSERT_TRUE(fresh);
   EXPECT_EQ(fresh->count, 0);
   EXPECT_NEAR(Scene::Find("Upper jaw")->localEuler().x, open, 0.5f);
+}
+
+TEST(PipeBelt, PipesBoardTheBeltRideTenSecondsAndBreakOnceAtATap) {
+  Driver driver;
+  driver.Open("PipeBelt");
+  driver.Wait(0.4f);
+  const Ref<Object> first = Scene::Find("Pipe 1");
+  ASSERT_TRUE(first);
+  EXPECT_LE(std::abs(first->position().x), PipeCreating::kSpawnHalfWidth);
+  EXPECT_NEAR(first->position().y, PipeCreating::kSpawnY, 1e-4f);
+  EXPECT_NEAR(first->position().z, PipeCreating::kSpawnZ, 1e-4f);
+  EXPECT_NEAR(first->euler().x, 90, 0.01f);
+  EXPECT_FALSE(first->parent());
+  driver.Wait(0.6f);
+  EXPECT_EQ(first->parent(), Scene::Find("Pipes"));
+  EXPECT_LT(first->position().z, PipeCreating::kSpawnZ);
+
+  driver.Wait(3);
+  const Ref<Object> pipe = Scene::Find("Pipe 2");
+  driver.Tap("Pipe 2");
+  EXPECT_FALSE(pipe->Get<BoxCollider>()->enabled());
+  for (const Ref<Object>& piece : pipe->children()) EXPECT_FALSE(piece->Get<RigidBody>()->isKinematic);
+  const Ref<Object> whole = Scene::Find("Pipe 3");
+  for (const Ref<Object>& piece : whole->children()) EXPECT_TRUE(piece->Get<RigidBody>()->isKinematic);
+
+  ASSERT_TRUE(driver.WaitUntil([&] { return !first; }, 10));
+  EXPECT_NEAR(Time::SinceSceneLoad(), PipeCreating::kBoardingDelay + PipeCreating::kRide, 0.1f);
 }
 
 }  // namespace

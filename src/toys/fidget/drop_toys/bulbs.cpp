@@ -35,7 +35,7 @@ void kr_CollionDetector::OnPointerDown() {
   VibrateMedium();
   const Ref<Object> bulb = object();
   bulb->Get<SpriteRenderer>()->sprite = secondImage;
-  PlayTake(BulbManger::Instance->bulbsound->object());
+  kit::PlayTake(BulbManger::Instance->bulbsound->object());
   bulb->child(0)->SetActive(false);
   bulb->child(1)->SetActive(true);
   bulb->Get<RigidBody2D>()->gravityScale = kBrokenGravity;

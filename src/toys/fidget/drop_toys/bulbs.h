@@ -1,7 +1,8 @@
 // Light bulbs that fall faster and faster, and break at a tap.
 #pragma once
 
-#include "toys/fidget/drop_toys/takes.h"
+#include "kit/sound/varied_source.h"
+#include "shell/shell.h"
 
 namespace dawdle::drop_toys {
 

@@ -35,7 +35,7 @@ void Build(Scene& scene) {
     manager->Positions.push_back(rules->Create(fmt::format("Spawn {}", i + 1), {kSpawnX[i], kSpawnHeight, 0}));
   }
   manager->instantiateObj = Bulb;
-  manager->bulbsound = TakesSource(rules, "Break sound", BreakSounds(), 0.7f)->Get<AudioSource>();
+  manager->bulbsound = kit::TakesSource(rules, "Break sound", BreakSounds(), 0.7f)->Get<AudioSource>();
 }
 
 const Registration kBulbs({

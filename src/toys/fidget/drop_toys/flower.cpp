@@ -53,7 +53,7 @@ void FlowerPettels::OnUpdate() {
     if (hit && hit->object->tag == kPetalTag) {
       ++count;
       VibrateMedium();
-      PlayTake(sound);
+      kit::PlayTake(sound);
       const Ref<Object> petal = hit->object;
       petal->tag = kFallenTag;
       const Vec3 at = petal->position();

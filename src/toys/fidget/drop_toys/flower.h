@@ -1,7 +1,8 @@
 // A flower whose eighteen petals drop one tap at a time, and then grow back in a new colour.
 #pragma once
 
-#include "toys/fidget/drop_toys/takes.h"
+#include "kit/sound/varied_source.h"
+#include "shell/shell.h"
 
 namespace dawdle::drop_toys {
 

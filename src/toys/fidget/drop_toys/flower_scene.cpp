@@ -66,7 +66,7 @@ void Build(Scene& scene) {
 
   const Ref<Object> rules = scene.Create("Flower");
   const auto flower = rules->Add<FlowerPettels>();
-  flower->sound = TakesSource(rules, "Fall sound", FallSounds(), 0.8f);
+  flower->sound = kit::TakesSource(rules, "Fall sound", FallSounds(), 0.8f);
   flower->stem = stem;
   flower->petalParent = head;
   flower->petalColorController = colors;

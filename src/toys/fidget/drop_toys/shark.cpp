@@ -13,7 +13,7 @@ void SharkController::OnUpdate() {
 
 void SharkController::Press(Ref<Object> tooth) {
   VibrateMedium();
-  PlayTake(bigButton->object());
+  kit::PlayTake(bigButton->object());
   Tween::LocalY(tooth, kToothTravel, 0.2f).Relative();
   tooth->Get<BoxCollider>()->SetEnabled(false);
   Spawn(particles, tooth);

@@ -1,7 +1,8 @@
 // A toy shark with its mouth open: press its teeth one by one, and one of them makes the jaw snap shut.
 #pragma once
 
-#include "toys/fidget/drop_toys/takes.h"
+#include "kit/sound/varied_source.h"
+#include "shell/shell.h"
 
 namespace dawdle::drop_toys {
 

@@ -1,7 +1,8 @@
 // A slice of watermelon whose seeds are picked out by a finger; the last of them brings a fresh slice.
 #pragma once
 
-#include "toys/fidget/drop_toys/takes.h"
+#include "kit/sound/varied_source.h"
+#include "shell/shell.h"
 
 namespace dawdle::drop_toys {
 

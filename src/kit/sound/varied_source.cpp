@@ -1,6 +1,9 @@
-#include "toys/fidget/drop_toys/takes.h"
+#include "kit/sound/varied_source.h"
 
-namespace dawdle::drop_toys {
+#include "kit/sound/sound.h"
+#include "platform/core/random.h"
+
+namespace dawdle::kit {
 
 void PlayTake(Ref<Object> holder) {
   const Ref<AudioSource> source = holder->Get<AudioSource>();
@@ -11,9 +14,9 @@ void PlayTake(Ref<Object> holder) {
 }
 
 Ref<Object> TakesSource(Parent parent, std::string name, std::vector<AudioClip> clips, float volume) {
-  const Ref<AudioSource> source = kit::Source(parent, std::move(name), clips.at(0), {.volume = volume});
+  const Ref<AudioSource> source = Source(parent, std::move(name), clips.at(0), {.volume = volume});
   source->object()->Add<Takes>()->clips = std::move(clips);
   return source->object();
 }
 
-}  // namespace dawdle::drop_toys
+}  // namespace dawdle::kit

@@ -77,7 +77,9 @@ std::vector<Ref<Object>> SpawnShards(const std::vector<Shard>& shards, Ref<Objec
     const auto drawn = piece->Add<MeshRenderer>(shard.mesh, renderer->material);
     drawn->moreMaterials = renderer->moreMaterials;
     drawn->moreMaterials.push_back(crossSection);  // The cut faces, which `Fracture` put after the whole's own.
-    piece->Add<MeshCollider>()->convex = true;
+    // A box costs far less than a hull when dozens of pieces lie about, and a piece is too small for the difference
+    // to show.
+    piece->Add<BoxCollider>(glm::max(shard.mesh->bounds().size() * 0.9f, Vec3(0.02f)));
     piece->Add<RigidBody>(pieceMass)->velocity = velocity;
     made.push_back(piece);
   }

@@ -21,7 +21,7 @@ struct Shard {
 std::vector<Shard> Fracture(const MeshPtr& mesh, int count, uint64_t seed = 1, int capMaterial = 1);
 
 /// The pieces as objects under `parent`, placed where `whole` shows its mesh, each with the whole's materials (the
-/// cut faces take `crossSection`), a body and a convex collider. The body's velocity starts at `velocity`.
+/// cut faces take `crossSection`), a body and a box collider. The body's velocity starts at `velocity`.
 std::vector<Ref<Object>> SpawnShards(const std::vector<Shard>& shards, Ref<Object> whole, Parent parent,
                                      const Material& crossSection, Vec3 velocity = {}, float pieceMass = 0.2f);
 

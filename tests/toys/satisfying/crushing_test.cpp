@@ -90,5 +90,39 @@ TEST(Crushing, APressOverAButtonLeavesTheObjectWhereItWaits) {
   EXPECT_TRUE(app.IsShown("Hand"));
 }
 
+TEST(ThrowSmash, OneThrowAtATimeAndThePiecesGoEveryThirdHitEvenAcrossAReload) {
+  Driver app;
+  app.Open("ThrowSmash");
+  app.Wait(0.5f);
+  *GameControllerBreakable::Count = 0;
+  const auto swipe = [&] { app.Drag(Spot(0.5, 0.8), Spot(0.5, 0.6), 0.15f); };
+
+  const Ref<Object> thrown = GameControllerBreakable::instance->CurrentItem;
+  app.Down(0, Spot(0.5, 0.9));
+  app.Move(0, Spot(0.5, 0.8), 0.05f);
+  EXPECT_FALSE(GameControllerBreakable::instance->Applyforce);
+  app.Move(0, Spot(0.5, 0.6), 0.05f);  // Still swiping, before it reaches the wall.
+  app.Up(0);
+  app.Wait(0.5f);
+  EXPECT_FALSE(thrown);
+  EXPECT_EQ(*GameControllerBreakable::Count, 1) << "the second swipe threw nothing";
+  const Ref<Object> firstPieces = GameControllerBreakable::instance->NewFracturePieces;
+  EXPECT_GT(firstPieces->childCount(), 4);
+
+  swipe();
+  app.Wait(0.5f);
+  EXPECT_EQ(*GameControllerBreakable::Count, 2);
+  app.Open("ThrowSmash");
+  app.Wait(0.5f);
+  swipe();
+  app.Wait(0.5f);
+  EXPECT_EQ(*GameControllerBreakable::Count, 0) << "the count outlives the scene";
+  const Ref<Object> swept = GameControllerBreakable::instance->OldFracturedPieces;
+  EXPECT_TRUE(swept);
+  app.Wait(2);
+  EXPECT_FALSE(swept);
+  EXPECT_TRUE(GameControllerBreakable::instance->NewFracturePieces);
+}
+
 }  // namespace
 }  // namespace dawdle::crushing

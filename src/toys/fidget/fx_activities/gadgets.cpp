@@ -20,7 +20,7 @@ Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, const MaterialPt
 /// Turns `part` about its own y while it is held.
 void HoldToTurn(Ref<Object> part, Vec3 colliderSize, Vec3 colliderCenter, float degrees, AudioClip sound) {
   part->Add<BoxCollider>(colliderSize, colliderCenter);
-  kit::Source(part, {}, {.volume = 0.8f});
+  kit::Source(part);
   const auto turner = part->Add<RotationButtonsXFX>();
   turner->Object = part;
   turner->RotaionEnd = degrees;

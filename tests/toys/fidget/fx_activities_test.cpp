@@ -28,6 +28,18 @@ TEST(FxActivities, AChosenGadgetIsTheOnlyOneShownAndTheOneThePaletteRecolours) {
   EXPECT_EQ(BodyColor("Robot Head"), Color(kit::kMint));
 }
 
+TEST(FxActivities, AVisitAfterAnotherGadgetWasChosenShowsTheFirstWithItsPalette) {
+  Driver driver;
+  driver.Open("FXactivities");
+  driver.Tap(Spot("Gadgets 3"));
+  driver.Open("FXactivities");
+  EXPECT_TRUE(driver.IsShown("Robot"));
+  EXPECT_FALSE(driver.IsShown("Globe"));
+  driver.Wait(2.5f);
+  driver.Tap(Spot("Palette 3"));
+  EXPECT_EQ(BodyColor("Robot Body"), Color(kit::kYellow));
+}
+
 TEST(FxActivities, AHeldPartStaysTurnedAndComesBackWhenLetGo) {
   Driver driver;
   driver.Open("FXactivities");

@@ -54,6 +54,15 @@ TEST(FxActivities, AHeldPartStaysTurnedAndComesBackWhenLetGo) {
     up 0
     wait 0.25)");
   EXPECT_NEAR(Angle(head->localRotation(), Quat()), 0, 0.5f);
+
+  // Also when the finger slides off onto a button before it lifts.
+  driver.Play(R"(
+    down 0 "Owl Head"
+    wait 0.5
+    move 0 "Gadgets 2" 0.2
+    up 0
+    wait 0.3)");
+  EXPECT_NEAR(Angle(head->localRotation(), Quat()), 0, 0.5f);
 }
 
 TEST(FxActivities, ThePaletteSlidesOnceFromItsEndToItsStart) {

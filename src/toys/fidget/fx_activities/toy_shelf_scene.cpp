@@ -33,7 +33,7 @@ const Registration kToyShelf({.scene = "ToyShelf",
                               .categories = {Category::Casual, Category::Fidget},
                               .color = kit::kYellow,
                               .build = Build,
-                              .icon = {.center = {0.49f, 0.54f}, .size = 0.74f}});
+                              .icon = {.center = {0.49f, 0.55f}, .size = 0.95f}});
 
 }  // namespace
 }  // namespace dawdle::fx

@@ -20,7 +20,7 @@ Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, const MaterialPt
 /// Turns `part` about its own y while it is held.
 void HoldToTurn(Ref<Object> part, Vec3 colliderSize, Vec3 colliderCenter, float degrees, AudioClip sound) {
   part->Add<BoxCollider>(colliderSize, colliderCenter);
-  kit::Source(part, {}, {.volume = 0.8f});
+  kit::Source(part);
   const auto turner = part->Add<RotationButtonsXFX>();
   turner->Object = part;
   turner->RotaionEnd = degrees;
@@ -115,7 +115,7 @@ Gadget Owl(Parent parent) {
 
   kit::Sculpt torso;
   torso.Add(sdf::Ellipsoid({0, 1.3f, 0}, {0.9f, 0.92f, 0.8f}))
-      .Add(sdf::Ellipsoid({0.8f, 1.25f, 0.05f}, {0.22f, 0.62f, 0.5f}).Turned({0, 0, -12}).Mirrored(), 0.12f);
+      .Add(sdf::Ellipsoid({0.74f, 1.2f, 0.08f}, {0.2f, 0.56f, 0.46f}).Turned({0, 0, -10}).Mirrored(), 0.14f);
   const MeshPtr torsoMesh =
       kit::Assembly()
           .Add(torso.Build({.triangles = 3000}))

@@ -89,7 +89,7 @@ Ref<Object> YoYo(Parent parent) {
                  kit::Plastic());
   (void)look;
   // The string hangs from a finger loop, and pays out as the spool falls.
-  constexpr float kString = 1.4f, kDrop = 0.9f, kDropSeconds = 0.45f;
+  constexpr float kString = 1.2f, kDrop = 0.9f, kDropSeconds = 0.45f;
   const auto loop = kit::Solid(toy, "Finger Loop", kit::Torus(0.14f, 0.03f), kit::Felt(kit::kCream),
                                {0, kString + 0.14f, 0}, {90, 0, 0});
   (void)loop;

@@ -327,9 +327,10 @@ Sequence BoxActivity1::Press(std::string name) {
 }
 
 void korvelEnabler::click(int i) {
-  // An index outside the models would leave none shown: then the shown one stays.
+  // An index outside the models would leave none shown: then the shown one stays. Every other model is hidden, not
+  // only the first two, so that a third model chosen earlier does not stay beside the new one.
   if (i < 0 || i >= std::ssize(objects)) return;
-  for (size_t first = 0; first < std::min<size_t>(2, objects.size()); ++first) objects[first]->SetActive(false);
+  for (const Ref<Object>& model : objects) model->SetActive(false);
   objects[i]->SetActive(true);
 }
 

@@ -319,7 +319,7 @@ namespace {
 TEST(FidgetBoxes, AWipeFlattensCellsAndTheReleaseRestoresAllButTheFirstTwoChildren) {
   Driver driver;
   driver.Open("SquashPad");
-  const auto pad = Scene::Find("Squash pad");
+  const auto pad = Scene::Find("Honeycomb pad");
   pad->child(0)->SetLocalScale({1, 1, 0.5f});  // Were the tray restored, it would shrink.
   const auto middle = Scene::Find("Cell 0 0");
   driver.Down(0, "Cell 0 0");
@@ -405,11 +405,10 @@ TEST_F(PressPartsTest, TheModelChooserShowsTheFirstAndThenTheOneAskedForOnly) {
   chooser->click(2);
   EXPECT_EQ(shown(), "001");
   chooser->click(1);
-  EXPECT_EQ(shown(), "011");  // Only the first two are hidden first.
-  chooser->click(0);
-  chooser->click(7);  // Out of range: the models stay as they are.
+  EXPECT_EQ(shown(), "010");  // The third, chosen before, is hidden too.
+  chooser->click(7);          // Out of range: the models stay as they are.
   chooser->click(-1);
-  EXPECT_EQ(shown(), "101");
+  EXPECT_EQ(shown(), "010");
 }
 
 TEST_F(PressPartsTest, RandomColoursComeFromTheirListAndAnEmptyListChangesNothing) {

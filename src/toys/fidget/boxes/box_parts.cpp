@@ -66,6 +66,15 @@ MeshPtr OblongWell(Vec2 size) {
 
 MeshPtr Dot(float radius) { return kit::Placed(kit::Sphere(radius, 0.4f), {.scale = kit::Stretch(1, 0.35f, 1)}); }
 
+Material Tinted(Material base) {
+  static const ShaderPtr shader = Shader::Create(R"(
+    uniform vec4 _Color;
+    vec4 Surface(vec4 color) { return color * _Color; })");
+  base.shader = shader;
+  base.Set("_Color", kWhite);
+  return base;
+}
+
 Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, Material material, Vec3 at, Vec3 euler) {
   const auto part = kit::Solid(parent, std::move(name), mesh, std::move(material), at, euler);
   part->Add<BoxCollider>(mesh->bounds().size() + 0.04f, mesh->bounds().center());

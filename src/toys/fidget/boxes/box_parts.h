@@ -25,6 +25,9 @@ MeshPtr OblongWell(Vec2 size);
 /// A small marker dot, so that a turning part is seen to turn.
 MeshPtr Dot(float radius);
 
+/// `base` with a shader that multiplies its colour by the property "_Color", white until something sets it.
+Material Tinted(Material base);
+
 /// An object on `parent` that carries `mesh` and a box collider around it.
 Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, Material material, Vec3 at = {}, Vec3 euler = {});
 

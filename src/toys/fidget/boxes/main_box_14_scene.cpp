@@ -128,6 +128,9 @@ void Build(Scene& scene) {
   const MeshPtr hexagon =
       kit::Extrude(kit::outline::Polygon(6, kRadius, 0.35f), kHeight, {.bevel = 0.28f, .lying = true, .detail = 1.4f});
   const auto shell = kit::Solid(box, "Shell", hexagon, kit::Plastic(kit::kTeal));
+  const auto colour = shell->Add<MaterialChanges>();  // A new shell colour each time.
+  colour->Mat = {shell->Get<MeshRenderer>()};
+  colour->TextureNumber = {kit::kTeal, kit::kSky, kit::kMint, kit::kViolet};
   shell->Add<CylinderCollider>(kApothem - 0.02f, kHeight);
   shell->Add<rotate_object1>()->chk = box;
   AddTop(box);

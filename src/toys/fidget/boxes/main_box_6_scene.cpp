@@ -77,9 +77,13 @@ void AddSides(Ref<Object> box) {
   const auto top = box->FindChild("Top");
   kit::Solid(top, "Bell well", RoundWell(0.22f), kit::Plastic(kit::kCream), {0.55f, 0, -0.55f});
   const auto bell = Part(top, "Bell button", DomeCap(0.21f, 0.16f), kit::Plastic(kit::kCoral), {0.55f, 0, -0.55f});
-  Tween::PunchPosition(bell, kDown * 0.08f, 0.3f, 3, 0.6f).Preset();
+  // Its bounce sounds the spring through an event at the start of the animation.
+  const auto spring = bell->Create("Spring");
+  kit::Source(spring, {}, {.volume = 0.6f});
+  const auto ring = spring->Add<Anicontroller>();
+  ring->ClipSmall = sound::Boing(1, 1.4f);
+  Tween::PunchPosition(bell, kDown * 0.08f, 0.3f, 3, 0.6f).OnStart([ring] { ring->ClickAni(); }).Preset();
   bell->Add<BUttonPress>();
-  Takes(bell, sound::Boing, 1, 1.4f, {.volume = 0.6f});
 }
 
 void Build(Scene& scene) {

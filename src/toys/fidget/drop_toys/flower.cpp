@@ -1,0 +1,96 @@
+#include "toys/fidget/drop_toys/flower.h"
+
+namespace dawdle::drop_toys {
+
+void ColorChangePellam::OnStart() {
+  Paint(Random::Pick(petalsColors));
+  for (const Ref<Object>& petal : petalsList) {
+    petalsPosition.push_back(petal->localPosition());
+    petalsAngles.push_back(petal->localEuler());
+  }
+}
+
+void ColorChangePellam::Paint(Color color) {
+  for (const Ref<Object>& petal : petalsList) petal->Get<SpriteRenderer>()->color = color;
+}
+
+void ColorChangePellam::ResetPetals() {
+  for (const Ref<Object>& petal : petalsList) {
+    const auto body = petal->Get<RigidBody>();
+    body->useGravity = false;
+    body->isKinematic = true;
+  }
+}
+
+void ColorChangePellam::ResetPatelColor() {
+  Paint(Random::Pick(petalsColors));
+  for (size_t i = 0; i < petalsList.size(); ++i) {
+    const Ref<Object>& petal = petalsList[i];
+    petal->SetLocalPosition(petalsPosition.at(i));
+    petal->SetLocalEuler(petalsAngles.at(i));
+    petal->SetLocalScale(0);
+  }
+}
+
+void ColorChangePellam::ResetTag() {
+  for (const Ref<Object>& petal : petalsList) petal->tag = kPetalTag;
+}
+
+void ColorChangePellamMat::OnStart() {
+  if (Colrs.empty()) return;
+  const Color color = Random::Pick(Colrs);
+  if (const auto sprite = Objects->Get<SpriteRenderer>()) {
+    sprite->color = color;
+  } else {
+    kit::MaterialOf(Objects).color = color;
+  }
+}
+
+void FlowerPettels::OnUpdate() {
+  if (InputBlockedOrOverControl()) return;
+  if (Input::PointerDown()) {
+    const auto hit = Physics::Pick(Input::PointerPosition());
+    if (hit && hit->object->tag == kPetalTag) {
+      ++count;
+      VibrateMedium();
+      kit::PlayTake(sound);
+      const Ref<Object> petal = hit->object;
+      petal->tag = kFallenTag;
+      const Vec3 at = petal->position();
+      petal->SetPosition({at.x, at.y, -1});
+      const auto body = petal->Get<RigidBody>();
+      body->useGravity = true;
+      body->isKinematic = false;
+    }
+  }
+  if (count == kPetalCount) {
+    count = kPetalCount + 1;
+    Regrow();
+  }
+}
+
+Sequence FlowerPettels::Regrow() {
+  co_await Seconds(1.5f);
+  petalColorController->ResetPetals();
+  petalColorController->ResetPatelColor();
+  co_await Seconds(0.3f);
+  Tween::Restart(stem);
+  count = 0;
+}
+
+void FlowerPettels::SwitchScene() { Scenes::Load(Scene::Active().index()); }
+
+void FlowerPettels::ReSpawnPetals() {
+  const auto grower = petalParent->Get<Animator>();
+  grower->SetEnabled(true);
+  grower->Play(kGrowState);
+  AfterGrowing();
+}
+
+Sequence FlowerPettels::AfterGrowing() {
+  co_await Seconds(1);
+  petalParent->Get<Animator>()->SetEnabled(false);
+  petalColorController->ResetTag();
+}
+
+}  // namespace dawdle::drop_toys

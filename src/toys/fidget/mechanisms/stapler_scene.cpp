@@ -1,0 +1,131 @@
+// A desk stapler seen from in front and above, lying along x with its head on the left. Sheets slide in from the left,
+// under the head, and leave to the back.
+#include "kit/sound/synth.h"
+#include "toys/fidget/mechanisms/stapler.h"
+
+namespace dawdle::mechanisms {
+namespace {
+
+constexpr float kDesk = -0.92f;
+constexpr float kRow = activitycontroller::kStapleAt.z;  ///< The stapler's middle line in z.
+constexpr Vec3 kHinge{2.6f, -0.5f, kRow};
+constexpr float kHeadX = activitycontroller::kStapleAt.x - kHinge.x;  ///< The driver, from the hinge.
+constexpr float kArmWidth = 0.78f;
+constexpr Color kShell = kit::kCoral;
+
+MeshPtr BaseMesh() {
+  kit::Assembly base;
+  const float front = -2.2f - kHinge.x, back = 0.45f;
+  base.Add(kit::RoundedBox({back - front, 0.13f, kArmWidth + 0.12f}, 0.06f),
+           {.at = {(front + back) / 2, kDesk + 0.065f - kHinge.y, 0}, .color = Color::Hex(0x4A5070)});
+  // The anvil under the head, and the block that carries the hinge.
+  base.Add(kit::RoundedBox({0.55f, 0.04f, 0.3f}, 0.015f),
+           {.at = {kHeadX, kDesk + 0.14f - kHinge.y, 0}, .color = kit::kSteel});
+  base.Add(kit::RoundedBox({0.7f, 0.5f, kArmWidth + 0.05f}, 0.15f),
+           {.at = {0.05f, -0.17f, 0}, .color = Color::Hex(0x4A5070)});
+  base.Add(kit::Cylinder(0.1f, kArmWidth + 0.2f, 0.03f, 0.5f), {.turn = {90, 0, 0}, .color = kit::kSteel});
+  return base.Baked({.strength = 0.6f});
+}
+
+/// The arm lies flat when turned by `kPressed`, so it is made tilted up by that much.
+MeshPtr ArmMesh() {
+  kit::Assembly arm;
+  const float length = 4.55f;
+  arm.Add(kit::RoundedBox({length, 0.3f, kArmWidth}, 0.14f), {.at = {-length / 2 + 0.2f, 0.12f, 0}, .color = kShell});
+  arm.Add(kit::RoundedBox({0.9f, 0.12f, kArmWidth - 0.2f}, 0.05f),
+          {.at = {kHeadX + 0.1f, 0.3f, 0}, .color = kit::kCream});
+  arm.Add(kit::RoundedBox({length - 0.6f, 0.06f, kArmWidth + 0.04f}, 0.03f),
+          {.at = {-length / 2 + 0.3f, -0.02f, 0}, .color = kit::kSteel});
+  return kit::Placed(arm.Baked({.strength = 0.6f}), {.turn = {0, 0, -staplercontroller::kPressed}});
+}
+
+/// The staple channel under the arm, which ends in the driver over the anvil.
+MeshPtr InnerMesh() {
+  kit::Assembly inner;
+  const float length = 4.1f;
+  inner.Add(kit::RoundedBox({length, 0.1f, kArmWidth - 0.16f}, 0.04f), {.at = {-length / 2 - 0.1f, -0.12f, 0}});
+  inner.Add(kit::RoundedBox({0.16f, 0.16f, 0.34f}, 0.04f), {.at = {kHeadX, -0.16f, 0}});
+  return kit::Placed(inner.Build(), {.turn = {0, 0, -staplercontroller::kPressed}});
+}
+
+/// A sheet of ruled paper, lying flat; its own material is the paper's.
+Ref<Object> Sheet(Parent parent) {
+  const Vec3 size{4.2f, 0.03f, 3.6f};
+  const auto sheet = kit::Solid(parent, "Sheet", kit::RoundedBox(size, 0.012f, 0.5f), kit::Paper());
+  kit::Assembly lines;
+  for (int i = 0; i < 9; ++i) {
+    lines.Add(kit::RoundedBox({size.x - 0.6f, 0.004f, 0.022f}, 0.002f, 0.25f), {.at = {0, 0.017f, -1.35f + 0.3f * i}});
+  }
+  lines.Add(kit::RoundedBox({0.022f, 0.004f, size.z - 0.2f}, 0.002f, 0.25f),
+            {.at = {-1.6f, 0.017f, 0}, .color = kit::kCoral});
+  const auto ruling = kit::Solid(sheet, "Lines", lines.Build(), kit::Flat(Color::Hex(0x9ECBEF)));
+  ruling->Get<MeshRenderer>()->castShadows = false;
+  return sheet;
+}
+
+/// A steel staple whose crown runs along x; its legs are already bent under.
+Ref<Object> Staple(Parent parent) {
+  const kit::Path wire{{-0.26f, 0.04f, 0}, {-0.26f, 0.09f, 0}, {0.26f, 0.09f, 0}, {0.26f, 0.04f, 0}};
+  return kit::Solid(parent, "Staple", kit::Tube(wire, 0.03f, {.detail = 0.5f}), kit::Metal(Color::Hex(0xE6ECF5)));
+}
+
+AudioClip PressSound(int variant) {
+  using namespace kit::synth;
+  return EffectClip(fmt::format("stapler press {}", variant), 0.5f, [variant](Chance& dice) {
+    const float tune = 1 + 0.05f * variant;
+    return Struck(dice, {.body = Body::Plate, .hz = 1900 * tune, .seconds = 0.12f, .hardness = 0.9f})
+        .Gain(0.5f)
+        .Add(Burst(dice, 0.03f, 5200 * tune), 0.5f)
+        .Add(Struck(dice, {.body = Body::Plastic, .hz = 230 * tune, .seconds = 0.14f}), 0.9f, 0.012f)
+        .Add(Struck(dice, {.body = Body::Plate, .hz = 1400 * tune, .seconds = 0.08f}), 0.3f, 0.2f);
+  });
+}
+
+void Build(Scene& scene) {
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
+                     .width = 7.6f,
+                     .target = {-0.55f, kDesk + 0.2f, 1.0f},
+                     .pitch = 36,
+                     .groundAt = kDesk});
+
+  const auto stapler = scene.Create("Stapler");
+  stapler->tag = kStaplerTag;
+  kit::Solid(stapler, "Base", BaseMesh(), kit::Plastic(), kHinge);
+  const auto arm = kit::Solid(stapler, "Arm", ArmMesh(), kit::Plastic(), kHinge, {0, 0, staplercontroller::kRest});
+  kit::Solid(arm, "Inner", InnerMesh(), kit::Metal());
+  stapler->Add<BoxCollider>(Vec3(5.2f, 1.5f, 1.2f), Vec3(0.2f, -0.1f, kRow));
+
+  // The activity controller comes first, so it sees the stapler tagged before the stapler's own controller untags it.
+  const auto rules = scene.Create("Rules");
+  const auto activity = rules->Add<activitycontroller>();
+  const auto press = scene.Create("Stapler rules")->Add<staplercontroller>();
+  press->stapler = arm;
+  press->staplerinner = arm->FindChild("Inner");
+  for (int i = 0; i < 4; ++i) press->pressTakes.push_back(PressSound(i));
+  press->SetEnabled(false);
+
+  activity->paper = Sheet;
+  activity->pin = Staple;
+  activity->staplercontrol = press;
+  activity->stapler = stapler;
+  activity->PAGER = scene.Create("Paper tray", {-7, kDesk, 2.5f});
+  for (const Color color :
+       {kit::kCream, Color::Hex(0xFFE3EC), Color::Hex(0xE0F0FF), Color::Hex(0xE3F8EC), Color::Hex(0xFFF4CF)}) {
+    activity->papermaterial.push_back(kit::Paper(color));
+  }
+
+  AddSoundManager<dallomsounds>(scene)->staplesound = press->pressTakes[0];
+  kit::HintHand(kit::Hud(scene), "Hint", Place::Center(), {.target = arm, .caption = ""});
+}
+
+const Registration kStapler({
+    .scene = "Stapler",
+    .title = "Stapler",
+    .categories = {Category::Fidget, Category::Casual},
+    .color = kit::kCoral,
+    .build = Build,
+    .icon = {.center = {0.5f, 0.46f}, .size = 0.9f, .script = "tap \"Arm\"\nwait 0.8"},
+});
+
+}  // namespace
+}  // namespace dawdle::mechanisms

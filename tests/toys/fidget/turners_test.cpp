@@ -1,0 +1,111 @@
+#include "toys/fidget/turners/turners.h"
+
+#include "drive/driver.h"
+#include "support/engine_test.h"
+
+namespace dawdle::turners {
+namespace {
+
+/// Degrees about the screen's axis, anticlockwise.
+float Turn(std::string_view name) { return PartAngle(Scene::Find(name)); }
+
+TEST(GearTrain, PressingAnywhereAndHoldingStillTurnsNothingOrPulses) {
+  Driver driver;
+  driver.Open("GearTrain");
+  const float before = Turn("Driver");
+  const int pulses = Haptics::pulsesFired();
+  driver.Play(R"(down 0 0.6,0.45
+                 wait 0.3)");
+  EXPECT_NEAR(DeltaAngle(before, Turn("Driver")), 0, 0.01f);
+  EXPECT_EQ(Haptics::pulsesFired(), pulses);
+  driver.Play("up 0");
+}
+
+TEST(GearTrain, GearsTurnOneToOneInAlternateDirections) {
+  Driver driver;
+  driver.Open("GearTrain");
+  driver.Play(R"(down 0 0.62,0.49
+                 move 0 0.5,0.56 0.3
+                 wait 0.1)");
+  const float turned = Turn("Driver");
+  EXPECT_NEAR(turned, -90, 5);  // From the right to the bottom: a quarter turn clockwise.
+  EXPECT_NEAR(DeltaAngle(Turn("gear5"), turned), 0, 0.01f);
+  EXPECT_NEAR(DeltaAngle(Turn("gear7"), turned), 0, 0.01f);
+  EXPECT_NEAR(DeltaAngle(Turn("gear6"), -turned), 0, 0.01f);
+  EXPECT_NEAR(DeltaAngle(Turn("gear8"), -turned), 0, 0.01f);
+  EXPECT_GT(Haptics::pulsesFired(), 5);
+  Scene::Find("bubble1")->SetLocalPosition({});
+  driver.Play("up 0");
+  EXPECT_EQ(Scene::Find("bubble1")->localPosition(), Vec3(-1.277f, 0.857f, 0));
+}
+
+}  // namespace
+}  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(Pedal, AFlickCoastsAndTicks) {
+  Driver driver;
+  driver.Open("Pedal");
+  const int sounds = Audio::soundsStarted();
+  driver.Play(R"(down 0 "Foot Pedal"
+                 move 0 0.2,0.62 0.3
+                 move 0 0.4,0.5 0.2
+                 up 0
+                 wait 0.2)");
+  const auto body = Scene::Find<RigidBody2D>();
+  EXPECT_LT(body->angularVelocity, -100);  // Clockwise, as it was turned.
+  const int ticks = Audio::soundsStarted();
+  driver.Wait(1);
+  EXPECT_GT(Audio::soundsStarted() - ticks, 3);
+  EXPECT_GT(ticks - sounds, 3);
+  const auto wheel = Scene::Find("Wheel"), pedal = Scene::Find("Pedal");
+  EXPECT_NEAR(DeltaAngle(wheel->localEuler().z, -2 * pedal->localEuler().z), 0, 0.1f);
+}
+
+TEST(Pedal, OneTickForEachTwentyDegreesAndNoFlickWithoutAPressOnIt) {
+  Driver driver;
+  driver.Open("Pedal");
+  const auto pedal = Scene::Find("Pedal");
+  const int sounds = Audio::soundsStarted(), pulses = Haptics::pulsesFired();
+  // Across 0 and back round, 5 degrees a frame.
+  for (int i = 1; i <= 24; ++i) {
+    pedal->SetLocalEuler({0, 0, 5.f * -i});
+    driver.Frames(1);
+  }
+  EXPECT_EQ(Audio::soundsStarted() - sounds, 6);
+  EXPECT_EQ(Haptics::pulsesFired() - pulses, 6);
+  EXPECT_TRUE(Scene::Find<FollowP>()->moveright);
+  driver.Play(R"(drag 0.1,0.12 0.3,0.12 0.2
+                 wait 0.2)");
+  EXPECT_EQ(Scene::Find<RigidBody2D>()->angularVelocity, 0);
+}
+
+}  // namespace
+}  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(TapWheel, ATapWhirlsOnFromWhereverTheWheelIs) {
+  Driver driver;
+  driver.Open("TapWheel");
+  const auto wheel = Scene::Find("Pinwheel 1");
+  const Quat rest = wheel->rotation();
+  driver.Play(R"(tap "Pinwheel 1"
+                 wait 0.25)");
+  // A second tap while it turns whirls it on from there, four whole turns, rather than from where it began.
+  driver.Play("down 0 \"Pinwheel 1\"");
+  const Quat pressed = wheel->rotation();
+  EXPECT_GT(Angle(rest, pressed), 90);
+  driver.Play(R"(up 0
+                 wait 3)");
+  const Quat stopped = wheel->rotation();
+  EXPECT_LT(Angle(pressed, stopped), 30);
+  driver.Wait(0.5f);
+  EXPECT_LT(Angle(stopped, wheel->rotation()), 0.01f);
+}
+
+}  // namespace
+}  // namespace dawdle::turners

@@ -1,5 +1,7 @@
 #include "toys/fidget/boxes/box_parts.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::boxes {
 
 Ref<Object> FaceFrame(Ref<Object> box, std::string name, Vec3 outward, float distance) {
@@ -83,24 +85,16 @@ Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, Material materia
 
 AudioClip ClickOf(int variant, float pitch) { return kit::sound::Click(variant, pitch); }
 
-void TakeTurns::OnLateUpdate() {
-  const auto source = Get<AudioSource>();
-  const float now = source->isPlaying() ? source->time() : kInfinity;
-  if (now >= std::exchange(_heardUpTo, now)) return;
-  _take = (_take + 1) % 4;
-  source->clip = _effect(_take, _pitch);
-}
-
-Ref<AudioSource> Takes(Ref<Object> object, TakeTurns::Effect effect, int first, float pitch,
-                       kit::SourceOptions options) {
+Ref<AudioSource> Varied(Ref<Object> object, Effect effect, int first, float pitch, kit::SourceOptions options) {
   const auto source = kit::Source(object, effect(first, pitch), options);
-  object->Add<TakeTurns>(effect, pitch, first);
+  auto& clips = object->Add<kit::Takes>()->clips;
+  for (int take = first; take < first + 4; ++take) clips.push_back(effect(take, pitch));
   return source;
 }
 
-Ref<AudioSource> Takes(Parent parent, std::string name, TakeTurns::Effect effect, int first, float pitch,
-                       kit::SourceOptions options) {
-  return Takes(parent.Create(std::move(name)), effect, first, pitch, options);
+Ref<AudioSource> Varied(Parent parent, std::string name, Effect effect, int first, float pitch,
+                        kit::SourceOptions options) {
+  return Varied(parent.Create(std::move(name)), effect, first, pitch, options);
 }
 
 void TurnHint(Scene& scene, Vec2 spot, Vec2 path) {

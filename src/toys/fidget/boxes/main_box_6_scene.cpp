@@ -66,13 +66,13 @@ void AddSides(Ref<Object> box) {
   // The squash of a part by these names runs along its y, or its z.
   const auto pad = Part(left, "pCube12", KeyCap({0.56f, 0.56f}, 0.18f), kit::Silicone(kit::kPink), {0, 0, 0.3f});
   pad->Add<BumpScript4>();
-  Takes(pad, sound::Squish, 1, 1.3f, {.volume = 0.7f});
+  Varied(pad, sound::Squish, 1, 1.3f, {.volume = 0.7f});
   kit::Solid(left, "Ball well", RoundWell(0.26f), kit::Plastic(kit::kCream), {0, 0, -0.4f});
   const auto ball = Part(left, "pSphere1", kit::Placed(DomeCap(0.25f, 0.34f), {.turn = {90, 0, 0}}),
                          kit::Silicone(kit::kYellow), {0, 0, -0.4f}, {-90, 0, 0});
   ball->SetLocalScale({1, 1, 0.6075707f});
   ball->Add<BumpScript4>();
-  Takes(ball, sound::Squeak, 0, 1, {.volume = 0.7f});
+  Varied(ball, sound::Squeak, 0, 1, {.volume = 0.7f});
 
   const auto top = box->FindChild("Top");
   kit::Solid(top, "Bell well", RoundWell(0.22f), kit::Plastic(kit::kCream), {0.55f, 0, -0.55f});

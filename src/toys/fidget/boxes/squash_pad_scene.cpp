@@ -52,7 +52,7 @@ Ref<Object> AddPad(Scene& scene, const PadShape& shape) {
                          {.at = {0, 0, 0.17f}}),
              kit::Silicone(shape.rim));
   pad->Add<BumpScript1>();
-  Takes(pad, sound::Squish, 1, 1.3f, {.volume = 0.7f});
+  kit::Source(pad, sound::Squish(1, 1.3f), {.volume = 0.7f});
 
   const MeshPtr cell = CellMesh();
   for (int q = -7; q <= 7; ++q) {

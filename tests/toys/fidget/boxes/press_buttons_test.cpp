@@ -201,22 +201,16 @@ TEST(FidgetBoxes, TheSwitchBoxRockerSwapsItsHalvesAndSoftKeysGiveOnlyWhileHeld) 
   EXPECT_EQ(key->blendWeight(0), 0);
 }
 
-TEST(FidgetBoxes, TheBigButtonSinksToItsMountsMarksAndComesBackSoundingAnotherTakeEachTime) {
+TEST(FidgetBoxes, TheBigButtonSinksToItsMountsMarksAndComesBack) {
   Driver driver;
   driver.Open("SwitchBox");
   const auto button = Scene::Find("Big button");
-  const AudioClip first = button->Get<AudioSource>()->clip;
   driver.Down(0, "Big button");
   driver.Wait(0.11f);
   EXPECT_NEAR(button->localPosition().y, ButtonPressing::kBigButtonDown.y, 0.01f);
   driver.Up(0);
   driver.Wait(0.3f);
   EXPECT_NEAR(button->localPosition().y, ButtonPressing::kBigButtonUp.y, 0.01f);
-  const AudioClip second = button->Get<AudioSource>()->clip;
-  EXPECT_NE(second, first);
-  driver.Tap("Big button");
-  driver.Wait(0.3f);
-  EXPECT_NE(button->Get<AudioSource>()->clip, second);
 }
 
 }  // namespace

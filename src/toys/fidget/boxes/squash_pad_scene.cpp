@@ -78,7 +78,7 @@ void Build(Scene& scene) {
     pads->objects.back()->SetActive(false);
   }
   const auto hud = kit::Hud(scene);
-  kit::ChooserRow(hud, "Pad choice", Place::Bottom({0, 330}, {760, 190}),
+  kit::ChooserRow(hud, "Pad choice", Place::Bottom({0, 470}, {760, 190}),
                   {{.icon = "hexagon"}, {.icon = "local_florist"}, {.icon = "favorite"}},
                   [pads](int pad) { pads->click(pad); });
   kit::HintHand(hud, "Hint", Place::Center({-220, 120}), {.gesture = kit::HintGesture::Drag, .path = {{440, 0}}});

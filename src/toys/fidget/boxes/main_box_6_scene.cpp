@@ -66,20 +66,24 @@ void AddSides(Ref<Object> box) {
   // The squash of a part by these names runs along its y, or its z.
   const auto pad = Part(left, "pCube12", KeyCap({0.56f, 0.56f}, 0.18f), kit::Silicone(kit::kPink), {0, 0, 0.3f});
   pad->Add<BumpScript4>();
-  Takes(pad, sound::Squish, 1, 1.3f, {.volume = 0.7f});
+  Varied(pad, sound::Squish, 1, 1.3f, {.volume = 0.7f});
   kit::Solid(left, "Ball well", RoundWell(0.26f), kit::Plastic(kit::kCream), {0, 0, -0.4f});
   const auto ball = Part(left, "pSphere1", kit::Placed(DomeCap(0.25f, 0.34f), {.turn = {90, 0, 0}}),
                          kit::Silicone(kit::kYellow), {0, 0, -0.4f}, {-90, 0, 0});
   ball->SetLocalScale({1, 1, 0.6075707f});
   ball->Add<BumpScript4>();
-  Takes(ball, sound::Squeak, 0, 1, {.volume = 0.7f});
+  Varied(ball, sound::Squeak, 0, 1, {.volume = 0.7f});
 
   const auto top = box->FindChild("Top");
   kit::Solid(top, "Bell well", RoundWell(0.22f), kit::Plastic(kit::kCream), {0.55f, 0, -0.55f});
   const auto bell = Part(top, "Bell button", DomeCap(0.21f, 0.16f), kit::Plastic(kit::kCoral), {0.55f, 0, -0.55f});
-  Tween::PunchPosition(bell, kDown * 0.08f, 0.3f, 3, 0.6f).Preset();
+  // Its bounce sounds the spring through an event at the start of the animation.
+  const auto spring = bell->Create("Spring");
+  kit::Source(spring, {}, {.volume = 0.6f});
+  const auto ring = spring->Add<Anicontroller>();
+  ring->ClipSmall = sound::Boing(1, 1.4f);
+  Tween::PunchPosition(bell, kDown * 0.08f, 0.3f, 3, 0.6f).OnStart([ring] { ring->ClickAni(); }).Preset();
   bell->Add<BUttonPress>();
-  Takes(bell, sound::Boing, 1, 1.4f, {.volume = 0.6f});
 }
 
 void Build(Scene& scene) {

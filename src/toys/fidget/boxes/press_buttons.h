@@ -235,6 +235,7 @@ class korvelEnabler : public Component {
  public:
   std::vector<Ref<Object>> objects;
 
+  /// Shows model `i` alone. An index outside the models changes nothing.
   void click(int i);
 
  private:

@@ -32,7 +32,7 @@ void AddSlides(Ref<Object> top, BoxActivity& rules) {
     kit::Solid(slide, "Grip", kit::Placed(KeyCap({0.04f, 0.2f}, 0.03f), {.scale = 1 / kRailScale}),
                kit::Plastic(kWhite), {0, 0.14f / kRailScale, 0});
   }
-  rules.buttonAudioSource = Takes(top, "Slide click", sound::Latch, 1, 1.4f, {.volume = 0.7f});
+  rules.buttonAudioSource = Varied(top, "Slide click", sound::Latch, 1, 1.4f, {.volume = 0.7f});
 }
 
 void AddRoundButtons(Ref<Object> top, BoxActivity& rules) {
@@ -45,7 +45,7 @@ void AddRoundButtons(Ref<Object> top, BoxActivity& rules) {
     button->tag = "Circle";
     Tween::LocalY(button, -0.08f, 0.09f).Ease(Ease::Linear).Loops(2, Loop::Yoyo).Preset();
   }
-  rules.roundButtonAudioSource = Takes(top, "Round pop", sound::Pop, 3, 1.2f);
+  rules.roundButtonAudioSource = Varied(top, "Round pop", sound::Pop, 3, 1.2f);
 }
 
 void AddRocker(Ref<Object> top, BoxActivity& rules) {
@@ -64,7 +64,7 @@ void AddRocker(Ref<Object> top, BoxActivity& rules) {
   on->Add<BoxCollider>(Vec3(0.5f, 0.28f, 0.5f))->SetEnabled(false);
   on->tag = "OnButton";
   rules.onOffButton = rocker, rules.offButton = off, rules.onButton = on;
-  rules.onOffButtonAudioSource = Takes(rocker, sound::Switch, 1, 0.9f);
+  rules.onOffButtonAudioSource = Varied(rocker, sound::Switch, 1, 0.9f);
 }
 
 void Build(Scene& scene) {

@@ -109,3 +109,34 @@ TEST(TapWheel, ATapWhirlsOnFromWhereverTheWheelIs) {
 
 }  // namespace
 }  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(RollerWall, AHeldFingerRollsEveryBeadItCrossesOnce) {
+  Driver driver;
+  driver.Open("RollerWall");
+  std::map<std::string, Quat> before;
+  for (const auto& bead : Scene::FindAllWithTag(RayCastCount::kTag)) before[bead->name] = bead->localRotation();
+  const auto turned = [&](const char* name) { return Angle(before[name], Scene::Find(name)->localRotation()); };
+  driver.Play(R"(drag "Bead 1-2" "Bead 5-2" 0.6)");
+  // Those passed over roll, and none off the path.
+  EXPECT_GT(turned("Bead 3-2"), 10);
+  EXPECT_GT(turned("Bead 1-2"), 10);
+  EXPECT_EQ(turned("Bead 3-3"), 0);
+  EXPECT_EQ(turned("Bead 1-1"), 0);
+}
+
+TEST(RollerWall, OnlyOnePulseAStepWhateverTheNumberOfBeads) {
+  Driver driver;
+  driver.Open("RollerWall");
+  driver.Play(R"(down 0 "Bead 2-2"
+                 wait 0.1)");
+  const int pulses = Haptics::pulsesFired();
+  driver.Frames(10);
+  EXPECT_EQ(Haptics::pulsesFired() - pulses, 10);
+  driver.Play("up 0");
+}
+
+}  // namespace
+}  // namespace dawdle::turners

@@ -140,3 +140,26 @@ TEST(RollerWall, OnlyOnePulseAStepWhateverTheNumberOfBeads) {
 
 }  // namespace
 }  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(Globe, TurnsAboutTheUprightAxisAgainstTheFingerAndNotWhileLoading) {
+  Driver driver;
+  driver.Open("Globe");
+  const auto globe = Scene::Find("Globe");
+  const auto spin = globe->Get<RotateAroundAxis>();
+  driver.Play("drag 0.3,0.45 0.7,0.45 0.4");
+  const float slid = 0.4f * 1080;
+  // Its up stays up, and it has turned by the slide times the factor, the front moving with the finger.
+  EXPECT_LT(Angle(globe->up(), kUp), 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, globe->euler().y), -slid * spin->rotateSpeedModifier, 3);
+  const Quat turned = globe->rotation();
+  Loading::IsLoadingOn = true;
+  driver.Play("drag 0.3,0.45 0.7,0.45 0.4");
+  Loading::IsLoadingOn = false;
+  EXPECT_LT(Angle(turned, globe->rotation()), 0.01f);
+}
+
+}  // namespace
+}  // namespace dawdle::turners

@@ -109,3 +109,57 @@ TEST(TapWheel, ATapWhirlsOnFromWhereverTheWheelIs) {
 
 }  // namespace
 }  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(RollerWall, AHeldFingerRollsEveryBeadItCrossesOnce) {
+  Driver driver;
+  driver.Open("RollerWall");
+  std::map<std::string, Quat> before;
+  for (const auto& bead : Scene::FindAllWithTag(RayCastCount::kTag)) before[bead->name] = bead->localRotation();
+  const auto turned = [&](const char* name) { return Angle(before[name], Scene::Find(name)->localRotation()); };
+  driver.Play(R"(drag "Bead 1-2" "Bead 5-2" 0.6)");
+  // Those passed over roll, and none off the path.
+  EXPECT_GT(turned("Bead 3-2"), 10);
+  EXPECT_GT(turned("Bead 1-2"), 10);
+  EXPECT_EQ(turned("Bead 3-3"), 0);
+  EXPECT_EQ(turned("Bead 1-1"), 0);
+}
+
+TEST(RollerWall, OnlyOnePulseAStepWhateverTheNumberOfBeads) {
+  Driver driver;
+  driver.Open("RollerWall");
+  driver.Play(R"(down 0 "Bead 2-2"
+                 wait 0.1)");
+  const int pulses = Haptics::pulsesFired();
+  driver.Frames(10);
+  EXPECT_EQ(Haptics::pulsesFired() - pulses, 10);
+  driver.Play("up 0");
+}
+
+}  // namespace
+}  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(Globe, TurnsAboutTheUprightAxisAgainstTheFingerAndNotWhileLoading) {
+  Driver driver;
+  driver.Open("Globe");
+  const auto globe = Scene::Find("Globe");
+  const auto spin = globe->Get<RotateAroundAxis>();
+  driver.Play("drag 0.3,0.45 0.7,0.45 0.4");
+  const float slid = 0.4f * 1080;
+  // Its up stays up, and it has turned by the slide times the factor, the front moving with the finger.
+  EXPECT_LT(Angle(globe->up(), kUp), 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, globe->euler().y), -slid * spin->rotateSpeedModifier, 3);
+  const Quat turned = globe->rotation();
+  Loading::IsLoadingOn = true;
+  driver.Play("drag 0.3,0.45 0.7,0.45 0.4");
+  Loading::IsLoadingOn = false;
+  EXPECT_LT(Angle(turned, globe->rotation()), 0.01f);
+}
+
+}  // namespace
+}  // namespace dawdle::turners

@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "toys/fidget/tap_toys/aquarium.h"
+#include "toys/fidget/tap_toys/bead_maze.h"
 #include "toys/fidget/tap_toys/glass.h"
 #include "toys/fidget/tap_toys/nub_cube.h"
 #include "toys/fidget/tap_toys/pop_tube.h"
@@ -229,6 +230,38 @@ TEST(PullToy, AReleasedCordIsSetBackToZeroOnTheNextFrameWithoutATick) {
     EXPECT_EQ(animator->normalizedTime(), 0);
     EXPECT_EQ(Audio::soundsStarted() - ticks, 1);  // The snap alone.
   }
+}
+
+TEST(BeadMaze, ABeadSoundsWhileItMovesAndPushesTheNextOneAlong) {
+  Driver driver;
+  driver.Open("BeadMaze");
+  const Ref<Object> first = Scene::Find("Bead 1"), second = Scene::Find("Bead 2");
+  const auto rattle = first->Get<AudioSource>();
+
+  // Held still, it starts its sound but neither moves nor pulses.
+  const int pulses = Haptics::pulsesFired();
+  driver.Down(0, first);
+  driver.Wait(0.05f);
+  EXPECT_TRUE(rattle->isPlaying());
+  EXPECT_EQ(Haptics::pulsesFired(), pulses);
+  driver.Up(0);
+  driver.Frames(2);
+  EXPECT_FALSE(rattle->isPlaying());
+
+  const Vec3 from = first->position(), secondFrom = second->position();
+  driver.Drag(first, Spot(0.5, 0.22), 1.5f);
+  EXPECT_GT(Distance(first->position(), from), 1);
+  EXPECT_GT(Distance(second->position(), secondFrom), 0.3f);
+  EXPECT_GT(Distance(first->position(), second->position()), 0.45f);
+  EXPECT_GT(Haptics::pulsesFired() - pulses, 10);
+}
+
+TEST(BeadMaze, TheCloseButtonPutsAwayTheTipAndTheHand) {
+  Driver driver;
+  driver.Open("BeadMaze");
+  driver.Tap("Close");
+  driver.Wait(0.2f);
+  for (const Ref<Object>& item : Scene::Find<WrackController>()->wrackItems) EXPECT_FALSE(item->activeInHierarchy());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "drive/driver.h"
 #include "toys/fidget/tap_toys/aquarium.h"
+#include "toys/fidget/tap_toys/bead_maze.h"
 #include "toys/fidget/tap_toys/glass.h"
 #include "toys/fidget/tap_toys/nub_cube.h"
 #include "toys/fidget/tap_toys/pop_tube.h"
+#include "toys/fidget/tap_toys/pull_toy.h"
 #include "toys/fidget/tap_toys/squish_ball.h"
 #include "toys/fidget/tap_toys/zip.h"
 
@@ -202,6 +204,64 @@ TEST(Zip, TheSliderSeeksTheZipAndTheSoundStartsOnlyWhenIdle) {
   EXPECT_EQ(Audio::soundsStarted() - started, 1);
   EXPECT_GT(Haptics::pulsesFired() - pulses, 5);
   EXPECT_EQ(zip->AClip->clip, zip->ClipSmall);
+}
+
+TEST(PullToy, AReleasedCordIsSetBackToZeroOnTheNextFrameWithoutATick) {
+  Driver driver;
+  driver.Open("PullToy");
+  const auto rules = Scene::Find<Pull1Manager>();
+  EXPECT_FALSE(rules->slider1->object()->FindChild("Background")->Get<Image>()->enabled());
+  const struct {
+    Ref<Slider> slider;
+    Ref<Animator> animator;
+  } cords[] = {{rules->slider1, rules->pull1HandleAnim}, {rules->slider2, rules->pull2HandleAnim}};
+  for (const auto& [slider, animator] : cords) {
+    const Vec2 top = *Spot(slider->object()).Find() + Vec2(0, 250);
+    driver.Down(0, Spot::Pixels(top));
+    driver.Move(0, Spot::Pixels(top - Vec2(0, 300)), 0.3f);
+    EXPECT_GT(slider->value(), 0.4f);
+    EXPECT_LT(slider->value(), 0.9f);
+    EXPECT_NEAR(animator->normalizedTime(), slider->value(), 1e-4f);
+    const int ticks = Audio::soundsStarted();
+    driver.Up(0);
+    // The release, then the reset in the frame after it.
+    driver.Frames(2);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(animator->normalizedTime(), 0);
+    EXPECT_EQ(Audio::soundsStarted() - ticks, 1);  // The snap alone.
+  }
+}
+
+TEST(BeadMaze, ABeadSoundsWhileItMovesAndPushesTheNextOneAlong) {
+  Driver driver;
+  driver.Open("BeadMaze");
+  const Ref<Object> first = Scene::Find("Bead 1"), second = Scene::Find("Bead 2");
+  const auto rattle = first->Get<AudioSource>();
+
+  // Held still, it starts its sound but neither moves nor pulses.
+  const int pulses = Haptics::pulsesFired();
+  driver.Down(0, first);
+  driver.Wait(0.05f);
+  EXPECT_TRUE(rattle->isPlaying());
+  EXPECT_EQ(Haptics::pulsesFired(), pulses);
+  driver.Up(0);
+  driver.Frames(2);
+  EXPECT_FALSE(rattle->isPlaying());
+
+  const Vec3 from = first->position(), secondFrom = second->position();
+  driver.Drag(first, Spot(0.5, 0.22), 1.5f);
+  EXPECT_GT(Distance(first->position(), from), 1);
+  EXPECT_GT(Distance(second->position(), secondFrom), 0.3f);
+  EXPECT_GT(Distance(first->position(), second->position()), 0.45f);
+  EXPECT_GT(Haptics::pulsesFired() - pulses, 10);
+}
+
+TEST(BeadMaze, TheCloseButtonPutsAwayTheTipAndTheHand) {
+  Driver driver;
+  driver.Open("BeadMaze");
+  driver.Tap("Close");
+  driver.Wait(0.2f);
+  for (const Ref<Object>& item : Scene::Find<WrackController>()->wrackItems) EXPECT_FALSE(item->activeInHierarchy());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "drive/driver.h"
+#include "platform/audio/haptics.h"
+#include "toys/fidget/mechanisms/hand_pump.h"
 #include "toys/fidget/mechanisms/stapler.h"
 
 namespace dawdle::mechanisms {
@@ -41,6 +43,35 @@ TEST(Stapler, TwoStaplesASheetThenAFreshSheet) {
   ExpectNear(desk->PAPER->position(), activitycontroller::kFirstPlace);
   EXPECT_EQ(desk->PAPER->childCount(), 1) << "a fresh sheet has no staple";
   EXPECT_EQ(desk->PAGER->tag, kPaperTag);
+}
+
+TEST(HandPump, APressDuringAStrokeOnlyPulsesAndTheColoursComeRoundAgain) {
+  Driver driver;
+  driver.Open("HandPump");
+  const Ref<HandPump> pump = Scene::Find<HandPump>();
+  const Ref<SpriteRenderer> balloon = pump->Baloon->Get<SpriteRenderer>();
+  EXPECT_EQ(balloon->sprite, pump->baloons[0]);
+
+  const int pulses = Haptics::pulsesFired();
+  driver.Tap("Handle");
+  driver.Tap("Handle");
+  driver.Wait(0.5f);
+  EXPECT_EQ(pump->count, 1);
+  EXPECT_EQ(Haptics::pulsesFired() - pulses, 2);
+  EXPECT_NEAR(pump->Baloon->localScale().x, HandPump::kSizes[0], 1e-4f);
+
+  for (int release = 1; release <= 6; ++release) {
+    while (pump->count < 3) {
+      driver.Tap("Handle");
+      driver.Wait(0.3f);
+    }
+    driver.Tap("Handle");
+    driver.Wait(0.2f);
+    EXPECT_EQ(pump->num, release % 6);
+    EXPECT_EQ(balloon->sprite, pump->baloons[release % 6]);
+    driver.Wait(1);
+    EXPECT_NEAR(pump->Baloon->localScale().x, 0.1f, 1e-4f);
+  }
 }
 
 }  // namespace

@@ -39,3 +39,43 @@ TEST(KnifeSlicer, FastTapsCutOneSliceAtATimeAndTheEndComesOnce) {
 
 }  // namespace
 }  // namespace dawdle::food_cutting
+
+namespace dawdle::food_cutting {
+namespace {
+
+int Named(std::string_view name) {
+  int found = 0;
+  Scene::Visit([&](Object& object) { found += object.name == name; });
+  return found;
+}
+
+TEST(BladeCutter, AFoodOfNSlicesGivesNLessOnePiecesAndThenTheOtherFood) {
+  Driver app;
+  app.Open("BladeCutter");
+  app.Wait(0.5f);
+  const auto blade = Scene::Find<Orvek_PiecesCollisionDetector>();
+  app.Down(0, Spot(0.6, 0.35));
+  ASSERT_TRUE(app.WaitUntil([&] { return blade->activeModel == 1; }, 8));
+  app.Up(0);
+  EXPECT_EQ(Named("Carrot Round"), blade->carrotPiecesNum - 1);
+  EXPECT_EQ(blade->count, 0);
+  EXPECT_FALSE(Scene::Find("Carrot"));
+}
+
+TEST(BladeCutter, AReleaseOverAButtonLeavesTheKnivesSpinning) {
+  Driver app;
+  app.Open("BladeCutter");
+  app.Wait(0.5f);
+  const auto spin = Scene::Find("Rotor")->Get<TweenController>();
+  app.Down(0, Spot(0.6, 0.35));
+  app.Move(0, "Knife", 0.2f);
+  app.Up(0);
+  app.Wait(0.3f);
+  EXPECT_TRUE(spin->enabled());
+  EXPECT_TRUE(app.IsShown("Big Knife")) << "a release is no click";
+  app.Tap(Spot(0.6, 0.35));
+  EXPECT_FALSE(spin->enabled());
+}
+
+}  // namespace
+}  // namespace dawdle::food_cutting

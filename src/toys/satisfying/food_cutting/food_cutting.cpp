@@ -4,6 +4,7 @@ namespace dawdle::food_cutting {
 namespace {
 
 constexpr float kBladeMusicVolume = 0.3f;
+constexpr float kPieceMass = 2;        ///< Heavy enough that the launch lands it on the plate.
 constexpr float kCameraStep = 0.2f;    ///< Toward the food at each cut, one slice's thickness.
 constexpr float kCameraHome = -7.18f;  ///< Its local z before the first cut.
 constexpr float kKnifeLift = 40;       ///< Degrees about z, with the knife up.
@@ -47,7 +48,7 @@ void Orvek_PiecesCollisionDetector::LaunchPiece() {
   const Ref<Object> from = pieceInitPos.at(Random::Int(0, 3));
   const Ref<Object> piece =
       dawdle::Spawn(activeModel == 0 ? carrotPiecePrefab : cucumberPiecePrefab, from->position(), Quat());
-  const auto body = piece->Add<RigidBody>();
+  const auto body = piece->Add<RigidBody>(kPieceMass);
   body->AddForce(Random::Pick(pieceInitPos)->forward() * static_cast<float>(Random::Int(140, 210)));
   VibrateMedium();
 }

@@ -82,7 +82,7 @@ TEST(PressButtons, GuardedPartsIgnoreTouchesWhileLoadingAndTheOthersDoNot) {
   Loading::IsLoadingOn = false;
 }
 
-TEST(RotateObject, TheBoxTurnsBySceneAndKnobsOnlyWhereTheyAct) {
+TEST(RotateObject, TheBoxTurnsAboutOneAxisInTheCubeAgainstThePointerOnThePuckAndWithItElsewhere) {
   rotate_object1 turner;
   const struct {
     const char* scene;

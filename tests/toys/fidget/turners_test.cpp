@@ -163,3 +163,30 @@ TEST(Globe, TurnsAboutTheUprightAxisAgainstTheFingerAndNotWhileLoading) {
 
 }  // namespace
 }  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(Compass, TheMagnetKeepsItsGripAndEveryNeedlePointsAtTheFinger) {
+  Driver driver;
+  driver.Open("Compass");
+  const auto magnet = Scene::Find("Magnet");
+  const Ref<Camera> camera = Camera::Main();
+  const Vec2 grip = Vec2(camera->WorldToScreen(magnet->position())) + Vec2(30, 40);
+  const Vec3 start = magnet->position();
+  driver.Down(0, Spot::Pixels(grip));
+  driver.Move(0, Spot::Pixels(grip + Vec2(200, 600)), 0.5f);
+  driver.Frames(2);
+  const Vec3 moved = magnet->position() - start;
+  EXPECT_NEAR(moved.z, 0, 1e-4f);
+  EXPECT_NEAR(Vec2(camera->WorldToScreen(magnet->position())).y - Vec2(camera->WorldToScreen(start)).y, 600, 2);
+  for (int i = 1; i <= 12; ++i) {
+    const auto needle = Scene::Find(fmt::format("Needle {}", i));
+    const Vec3 toward = camera->ScreenToPlane(grip + Vec2(200, 600), needle->position()) - needle->position();
+    EXPECT_LT(Angle(needle->up(), Normalized(Vec3(toward.x, toward.y, 0))), 1) << i;
+  }
+  driver.Up(0);
+}
+
+}  // namespace
+}  // namespace dawdle::turners

@@ -29,6 +29,14 @@ MeshPtr BodyMesh() {
     body.Add(kit::Capsule(0.045f, 0.78f, 0.4f),
              {.at = {0, -0.55f - 0.17f * i, -kFlat - 0.01f}, .turn = {0, 0, 90}, .color = kit::kInk.Lighter(0.3f)});
   }
+  // Metal collars at the head and above the grip, and a clip down the right.
+  const MeshPtr collar = kit::Extrude(kit::outline::Offset(hexagon, 0.035f), 0.16f,
+                                      {.bevel = 0.04f, .holes = {kit::outline::Offset(hexagon, -0.05f)}});
+  for (const float y : {kTop - 0.2f, -0.35f})
+    body.Add(collar, {.at = {0, y, 0}, .turn = {90, 0, 0}, .color = kit::kSteel, .material = 1});
+  body.Add(kit::Tube({{0.75f, kTop - 0.2f, 0.2f}, {0.98f, kTop - 0.2f, 0.2f}, {1.0f, 0.4f, 0.2f}, {0.95f, -0.1f, 0.2f}},
+                     0.06f, {.smooth = true, .detail = 0.7f}),
+           {.color = kit::kSteel, .material = 1});
   // Slots for the slides, a plate behind the rocker and a collar for the head button.
   for (const float x : {-0.23f, 0.23f}) {
     body.Add(kit::Extrude(kit::outline::RoundedRect({0.2f, 0.5f}, 0.09f), 0.04f, {.bevel = 0.015f}),

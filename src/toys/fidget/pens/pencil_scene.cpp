@@ -105,6 +105,77 @@ MeshPtr BarrelMesh(int model) {
   return body.Baked({.strength = 0.6f, .extraTriangles = 0.3f});
 }
 
+std::string Css(Color c) {
+  const auto byte = [](float v) { return static_cast<int>(std::lround(Clamp01(v) * 255)); };
+  return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+}
+
+/// A small picture of the model for its chooser tile: the pencil upright and leaning, with a soft shadow.
+Sprite ModelPicture(int model) {
+  const Model& m = kModels[model];
+  const float width = model == 2 ? 26 : model == 1 ? 16 : 20;  // Of the barrel, in a 100-unit page.
+  const float left = 50 - width / 2;
+  std::string barrel;
+  if (model == 4) {
+    const std::array stripes{kit::kViolet, kit::kSky, kit::kMint, kit::kYellow, kit::kOrange, kit::kCoral};
+    for (int i = 0; i < 6; ++i)
+      barrel += fmt::format(R"svg(<rect x="{}" y="{}" width="{}" height="10" fill="{}"/>)svg", left, 18 + 10 * i, width,
+                            Css(stripes[i]));
+  } else {
+    barrel = fmt::format(R"svg(<rect x="{}" y="18" width="{}" height="60" rx="3" fill="url(#barrel)" {}/>)svg", left,
+                         width, model == 3 ? R"svg(fill-opacity="0.55")svg" : "");
+    if (model == 3) barrel += R"svg(<rect x="47" y="20" width="6" height="56" fill="#3A4066"/>)svg";
+  }
+  std::string grip, top;
+  if (model == 1 || model == 2) {
+    grip = fmt::format(R"svg(<rect x="{}" y="56" width="{}" height="22" rx="3" fill="{}"/>)svg", left - 1.5f, width + 3,
+                       Css(model == 1 ? kit::kSteel : m.trim));
+  }
+  switch (model) {
+    case 0:
+      top =
+          R"svg(<rect x="40" y="11" width="20" height="8" fill="#C9CED8"/><rect x="41" y="3" width="18" height="9" rx="4" fill="#F48FC4"/>)svg";
+      break;
+    case 1:
+      top = R"svg(<rect x="44" y="8" width="12" height="11" rx="3" fill="#C9CED8"/>)svg";
+      break;
+    case 2:
+      top = R"svg(<rect x="38" y="6" width="24" height="13" rx="6" fill="#FFD45E"/>)svg";
+      break;
+    case 3:
+      top = R"svg(<rect x="45" y="9" width="10" height="10" rx="2" fill="#9B8CF2"/>)svg";
+      break;
+    default:
+      top =
+          R"svg(<path d="M50 1 L53 8 L60 8 L54.5 12.5 L57 20 L50 15.5 L43 20 L45.5 12.5 L40 8 L47 8 Z" fill="#FFD45E"/>)svg";
+      break;
+  }
+  const std::string svg = fmt::format(
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+  <defs>
+    <linearGradient id="barrel" x1="0" x2="1" y1="0" y2="0">
+      <stop offset="0" stop-color="{0}"/><stop offset="0.35" stop-color="{1}"/><stop offset="1" stop-color="{2}"/>
+    </linearGradient>
+    <linearGradient id="cone" x1="0" x2="1" y1="0" y2="0">
+      <stop offset="0" stop-color="#E8ECF2"/><stop offset="1" stop-color="#9AA3B5"/>
+    </linearGradient>
+    <filter id="soft" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="2.5"/></filter>
+  </defs>
+  <g transform="rotate(35 50 50)">
+    <rect x="{3}" y="10" width="{4}" height="80" rx="6" fill="#2E3350" opacity="0.22" filter="url(#soft)"
+          transform="translate(4 3)"/>
+    {5}{6}
+    <path d="M{3} 78 L{7} 78 L52 92 L48 92 Z" fill="url(#cone)"/>
+    <rect x="49.2" y="92" width="1.6" height="5" fill="#2E3350"/>
+    {8}
+    <rect x="{9}" y="20" width="2.5" height="54" rx="1.2" fill="#FFFFFF" opacity="0.45"/>
+  </g>
+</svg>)svg",
+      Css(m.barrel.Lighter(0.35f)), Css(m.barrel), Css(m.barrel.Darker(0.2f)), left, width, barrel, grip, left + width,
+      top, left + 3);
+  return kit::SvgText(svg, {.pixels = 128});
+}
+
 Ref<Object> AddModel(Ref<Object> stand, int model, AudioClip click) {
   const Model& m = kModels[model];
   const auto root = stand->Create(m.name);
@@ -138,10 +209,9 @@ void Build(Scene& scene) {
     handler->pencils.push_back(AddModel(stand, i, sound::PenClick(i, 1.15f)));
   handler->ModelActivator(0);
 
-  std::vector<Color> swatches;
-  for (const Model& model : kModels) swatches.push_back(model.barrel);
+  const std::vector<Sprite> pictures = kit::Pictures(kModels.size(), [](int model) { return ModelPicture(model); });
   const auto row = kit::ChooserRow(kit::Hud(scene), "Models", Place::Bottom({0, 300}, {1080, 170}),
-                                   kit::Swatches(swatches), [=](int model) { handler->ModelActivator(model); });
+                                   kit::PictureChoices(pictures), [=](int model) { handler->ModelActivator(model); });
   AddLocks(row, kLocked, "pencil");
 }
 

@@ -113,7 +113,7 @@ void Build(Scene& scene) {
   follow->pedal = crank;
   follow->direction = -1;
   follow->offset = static_cast<float>(kRingTeeth) / kPinionTeeth;
-  follow->gearAudioSource = kit::Source(wheel, {}, {.volume = 0.9f});
+  follow->gearAudioSource = kit::Source(wheel);
   follow->clips = sound::Variants(sound::Tick, 5, 0.85f);
 
   kit::Label(kit::Hud(scene), "How", Place::Top({0, -250}), "Spin the pedal", {.size = 52});

@@ -161,5 +161,39 @@ TEST(VoiceScale, TheSliderSetsTheSensitivityAndShowsIt) {
   EXPECT_TRUE(driver.HasText("20.00"));
 }
 
+TEST(MusicPulse, TheConeThumpsWithTheMusicAndRestsWithoutIt) {
+  Driver driver;
+  driver.Open("MusicPulse");
+  const auto woofer = Scene::Find("Woofer");
+  const auto music = Scene::Find("Speaker")->Get<AudioSource>();
+  const auto scale = woofer->Get<ScaleFromAudioClip>();
+  float least = 99, most = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    driver.Frames(1);
+    const float depth = woofer->localScale().z;
+    EXPECT_GE(depth, scale->minScale.z - 1e-4f);
+    EXPECT_LE(depth, scale->maxScale.z + 1e-4f);
+    least = std::min(least, depth), most = std::max(most, depth);
+  }
+  EXPECT_GT(most - least, 0.3f);
+  music->Stop();
+  driver.Frames(2);
+  EXPECT_EQ(woofer->localScale(), scale->minScale);
+}
+
+TEST(MusicPulse, EachTuneIsAnotherClip) {
+  Driver driver;
+  driver.Open("MusicPulse");
+  const auto music = Scene::Find("Speaker")->Get<AudioSource>();
+  std::set<const float*> clips;
+  for (const char* tune : {"Tunes 0", "Tunes 1", "Tunes 2"}) {
+    driver.Tap(tune);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(music->isPlaying()) << tune;
+    clips.insert(music->clip.samples().data());
+  }
+  EXPECT_EQ(clips.size(), 3);
+}
+
 }  // namespace
 }  // namespace dawdle::microphone

@@ -78,7 +78,10 @@ class BlowSounds : public Component {
 
  private:
   void OnUpdate() override {
-    const float raw = toy->completed() ? 0 : detector->GetLoudnessFromMicrophone();
+    // Only what the toy itself counts, so that the wind from the speaker cannot keep itself going through the
+    // microphone.
+    const float heard = toy->completed() ? 0 : detector->GetLoudnessFromMicrophone();
+    const float raw = heard >= toy->threshold ? heard : 0;
     _breath = Lerp(_breath, raw, raw > _breath ? 0.3f : 0.08f);
     wind->volume = Clamp01(_breath * 3);
     wind->pitch = 0.8f + _breath;

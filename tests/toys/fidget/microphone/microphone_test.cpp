@@ -125,5 +125,75 @@ TEST(LoudnessMeter, HearsARealCaptureDevice) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(VoiceScale, TheFishGrowsWithTheVoiceBetweenItsTwoSizes) {
+  Driver driver;
+  driver.Open("VoiceScale");
+  const auto breath = Scene::Find("Breath");
+  const auto scale = breath->Get<ScaleFromMicrophone>();
+  const auto sizeAt = [&](float loudness) {
+    driver.Mic(loudness);
+    driver.Frames(4);
+    return breath->localScale().x;
+  };
+  const struct {
+    float sensitivity, loudness, size;
+  } cases[] = {{6, 0, 1}, {6, 0.01f, 1}, {6, 0.1f, 1.36f}, {6, 0.2f, 1.6f}, {6, 0.5f, 1.6f}, {100, 0.01f, 1.6f}};
+  for (const auto& [sensitivity, loudness, size] : cases) {
+    scale->loudnessSensitivity = sensitivity;
+    EXPECT_NEAR(sizeAt(loudness), size, 0.01f) << sensitivity << " " << loudness;
+  }
+  // The fish itself follows, and sinks back in the quiet.
+  driver.Mic(0.3f);
+  driver.Wait(0.5f);
+  EXPECT_NEAR(Scene::Find("Puffer fish")->localScale().x, 1.6f, 0.01f);
+  driver.Mic(0);
+  driver.Wait(2);
+  EXPECT_NEAR(Scene::Find("Puffer fish")->localScale().x, 1, 0.01f);
+}
+
+TEST(VoiceScale, TheSliderSetsTheSensitivityAndShowsIt) {
+  Driver driver;
+  driver.Open("VoiceScale");
+  const auto scale = Scene::Find("Breath")->Get<ScaleFromMicrophone>();
+  EXPECT_TRUE(driver.HasText("6.00"));
+  driver.Drag("Handle", Spot(0.95f, 0.8f), 0.3f);
+  EXPECT_FLOAT_EQ(scale->loudnessSensitivity, 20);
+  EXPECT_TRUE(driver.HasText("20.00"));
+}
+
+TEST(MusicPulse, TheConeThumpsWithTheMusicAndRestsWithoutIt) {
+  Driver driver;
+  driver.Open("MusicPulse");
+  const auto woofer = Scene::Find("Woofer");
+  const auto music = Scene::Find("Speaker")->Get<AudioSource>();
+  const auto scale = woofer->Get<ScaleFromAudioClip>();
+  float least = 99, most = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    driver.Frames(1);
+    const float depth = woofer->localScale().z;
+    EXPECT_GE(depth, scale->minScale.z - 1e-4f);
+    EXPECT_LE(depth, scale->maxScale.z + 1e-4f);
+    least = std::min(least, depth), most = std::max(most, depth);
+  }
+  EXPECT_GT(most - least, 0.3f);
+  music->Stop();
+  driver.Frames(2);
+  EXPECT_EQ(woofer->localScale(), scale->minScale);
+}
+
+TEST(MusicPulse, EachTuneIsAnotherClip) {
+  Driver driver;
+  driver.Open("MusicPulse");
+  const auto music = Scene::Find("Speaker")->Get<AudioSource>();
+  std::set<const float*> clips;
+  for (const char* tune : {"Tunes 0", "Tunes 1", "Tunes 2"}) {
+    driver.Tap(tune);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(music->isPlaying()) << tune;
+    clips.insert(music->clip.samples().data());
+  }
+  EXPECT_EQ(clips.size(), 3);
+}
+
 }  // namespace
 }  // namespace dawdle::microphone

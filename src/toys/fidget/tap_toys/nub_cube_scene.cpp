@@ -76,7 +76,10 @@ Ref<Object> Cube(Scene& scene, const Look& look) {
   // The middle of the face lies near the presser's depth.
   const auto cube = kit::Solid(scene, "Cube", kit::RoundedBox(Vec3(kCubeSize), 0.5f), kit::Silicone(look.cube),
                                {0, 0.35f, kCubeSize / 2 * std::cos(Radians(kTilt)) + kPresserZ}, {kTilt, 0, 0});
-  const auto face = cube->Create("Face", {0, 0, -kCubeSize / 2});
+  // A raised pad that the nubs stand on, with a seam round it.
+  kit::Solid(cube, "Pad", kit::RoundedBox({kCubeSize - 0.45f, kCubeSize - 0.45f, 0.16f}, 0.07f),
+             kit::Silicone(look.cube.Lighter(0.35f)), {0, 0, -kCubeSize / 2 + 0.02f});
+  const auto face = cube->Create("Face", {0, 0, -kCubeSize / 2 - 0.06f});
   face->SetLocalEuler({0, 180, 0});
   face->SetLocalScale({1, 1, kFaceDepthScale});
   const std::vector<AudioClip> takes = kit::sound::Variants(look.voice, 5, look.pitch);

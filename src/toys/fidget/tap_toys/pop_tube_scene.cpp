@@ -8,8 +8,8 @@ namespace {
 
 constexpr float kHalf = 2.0f;    ///< Half the tube's length when it is pushed together.
 constexpr float kReach = 3.1f;   ///< How much longer each half grows at 100.
-constexpr float kRadius = 1.9f;  ///< To the middle of the ribs.
-constexpr float kRibDepth = 0.24f;
+constexpr float kRadius = 2.2f;  ///< To the middle of the ribs.
+constexpr float kRibDepth = 0.26f;
 constexpr int kRibs = 24;
 constexpr float kCapHeight = 0.55f;
 

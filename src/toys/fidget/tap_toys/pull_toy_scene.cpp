@@ -7,7 +7,7 @@ namespace dawdle::tap_toys {
 namespace {
 
 constexpr float kBoxBottom = 0.9f, kRest = 0.9f, kReach = 4.3f, kRing = 0.68f;
-constexpr float kCordX = 1.8f;
+constexpr float kCordX = 2.1f;
 
 /// The cord's length follows its animation while it is pulled, and springs back with a wobble when let go.
 class Cord : public Component {
@@ -36,21 +36,40 @@ class Cord : public Component {
 /// A painted panel with a face, on the front of the box.
 MeshPtr FaceMesh() {
   kit::Assembly box;
-  box.Add(kit::RoundedBox({6.0f, 3.2f, 0.2f}, 0.45f), {.at = {0, 0.15f, -0.76f}, .color = kit::kMint});
-  // A face: eyes with a glint, rosy cheeks and a smile.
-  for (const float x : {-1.1f, 1.1f}) {
-    box.Add(kit::Ellipsoid({0.28f, 0.36f, 0.12f}, 0.6f), {.at = {x, 0.55f, -0.86f}, .color = kit::kInk});
-    box.Add(kit::Sphere(0.08f, 0.4f), {.at = {x + 0.08f, 0.68f, -0.96f}, .color = kWhite});
-    box.Add(kit::Ellipsoid({0.35f, 0.2f, 0.06f}, 0.5f), {.at = {x * 1.55f, -0.1f, -0.86f}, .color = kit::kPink});
+  box.Add(kit::RoundedBox({6.9f, 3.4f, 0.2f}, 0.45f), {.at = {0, 0.15f, -0.76f}, .color = kit::kMint});
+  // Rosy cheeks; the eyes and the mouth move, and are apart.
+  for (const float x : {-1.7f, 1.7f}) {
+    box.Add(kit::Ellipsoid({0.35f, 0.2f, 0.06f}, 0.5f), {.at = {x, -0.1f, -0.86f}, .color = kit::kPink});
   }
-  box.Add(kit::Tube(kit::path::Upright(kit::outline::Arc(0.55f, 205, 335), -0.88f), 0.07f),
-          {.at = {0, 0.05f, 0}, .color = kit::kInk});
   // A grommet where each cord comes out.
   for (const float x : {-kCordX, kCordX}) {
-    box.Add(kit::Washer(0.3f, 0.14f, 0.16f, 0.05f), {.at = {x, -2.3f, -0.1f}, .color = kit::kGold});
+    box.Add(kit::Washer(0.3f, 0.14f, 0.16f, 0.05f), {.at = {x, -2.4f, -0.1f}, .color = kit::kGold});
   }
   return box.Build();
 }
+
+MeshPtr EyeMesh() {
+  return kit::Assembly()
+      .Add(kit::Ellipsoid({0.28f, 0.36f, 0.12f}, 0.6f), {.color = kit::kInk})
+      .Add(kit::Sphere(0.08f, 0.4f), {.at = {0.08f, 0.13f, -0.1f}, .color = kWhite})
+      .Build();
+}
+
+/// The eyes follow a pulled cord, and the smile turns into a round "oh" while one is out.
+class Face : public Component {
+ public:
+  Ref<Cord> left, right;
+  Ref<Object> eyes, smile, oh;
+
+ private:
+  void OnLateUpdate() override {
+    const float pulled = std::max(left->target, right->target);
+    eyes->SetLocalPosition({0.35f * (right->target - left->target), -0.25f * pulled, 0});
+    smile->SetActive(pulled < 0.15f);
+    oh->SetActive(pulled >= 0.15f);
+    oh->SetLocalScale(Vec3(0.7f + 0.5f * pulled));
+  }
+};
 
 /// A tick of the ratchet inside as the cord comes out.
 AudioClip TickSound() {
@@ -109,12 +128,21 @@ void Build(Scene& scene) {
                      .orthographic = true,
                      .position = Vec3(0, 0, -10)});
   const auto toy = scene.Create("Pull Toy", {0, 0.6f, 0});
-  const auto box = kit::Solid(toy, "Box", kit::Occluded(kit::RoundedBox({7.2f, 4.6f, 1.6f}, 0.6f, 1.2f)), kit::Wood(),
-                              {0, kBoxBottom + 2.3f, 0});
+  const auto box = kit::Solid(toy, "Box", kit::Occluded(kit::RoundedBox({8.2f, 4.8f, 1.6f}, 0.65f, 1.2f)), kit::Wood(),
+                              {0, kBoxBottom + 2.4f, 0});
   kit::Solid(box, "Face", FaceMesh(), kit::Plastic());
   const Parent parent(toy);
   const auto left = AddCord(parent, "Left Cord", -kCordX, kit::kCoral);
   const auto right = AddCord(parent, "Right Cord", kCordX, kit::kSky);
+
+  const auto eyes = box->Create("Eyes");
+  for (const float x : {-1.1f, 1.1f}) kit::Solid(eyes, "Eye", EyeMesh(), kit::Plastic(), {x, 0.7f, -0.86f});
+  const auto face = box->Add<Face>();
+  face->left = left, face->right = right, face->eyes = eyes;
+  face->smile = kit::Solid(box, "Smile", kit::Tube(kit::path::Upright(kit::outline::Arc(0.55f, 205, 335)), 0.07f),
+                           kit::Plastic(kit::kInk), {0, 0.2f, -0.88f});
+  face->oh =
+      kit::Solid(box, "Oh", kit::Torus(0.2f, 0.07f, 0.5f), kit::Plastic(kit::kInk), {0, -0.35f, -0.88f}, {90, 0, 0});
 
   const auto rules = toy->Add<Pull1Manager>();
   const auto hud = kit::Hud(scene);

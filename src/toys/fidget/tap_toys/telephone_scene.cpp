@@ -10,7 +10,7 @@ namespace sdf = kit::sdf;
 constexpr Color kBody = kit::kCoral;
 constexpr float kSlope = 32;            ///< Degrees by which the front leans back.
 constexpr Vec3 kRest{0, 1.67f, 0.25f};  ///< Of the receiver, on its cradle.
-constexpr Vec3 kLifted{-0.35f, 2.9f, -0.55f};
+constexpr Vec3 kLifted{0.05f, 2.9f, -0.55f};
 constexpr float kCupX = 1.2f;
 
 MeshPtr BodyMesh() {
@@ -119,7 +119,7 @@ void AnimateReceiver(Animator& animator, Ref<Object> receiver, Ref<Object> body)
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 4.3f, .target = {0, 1.5f, 0}, .pitch = 26});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 4.2f, .target = {0, 1.5f, 0}, .pitch = 26});
 
   const auto phone = scene.Create("Telephone");
   const auto body = kit::Solid(phone, "Body", BodyMesh(), kit::Plastic());

@@ -35,6 +35,14 @@ void FillValueFromMicrophone::OnValueChange() {
 
 void FillValueFromMicrophone::OnUpdate() {
   if (stop) return;
+  try {
+    Listen();
+  } catch (const std::exception& failure) {
+    Log::Warning("Exception : {}", failure.what());
+  }
+}
+
+void FillValueFromMicrophone::Listen() {
   const float raw = detector->GetLoudnessFromMicrophone();
   if (raw < threshold) return;
   incrementValue = raw * loudnessSensitivity;

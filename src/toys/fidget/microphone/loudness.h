@@ -48,6 +48,8 @@ class FillValueFromMicrophone : public Component {
  private:
   void OnStart() override { OnValueChange(); }
   void OnUpdate() override;
+  /// The steps of a frame, whose failures are logged.
+  void Listen();
   Sequence Reset();
 
   float incrementValue = 0;  ///< The last scaled loudness.

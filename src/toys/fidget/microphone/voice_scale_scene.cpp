@@ -97,7 +97,7 @@ const Registration kVoiceScale({.scene = "VoiceScale",
                                 .categories = {Category::Casual},
                                 .color = kit::kYellow,
                                 .build = Build,
-                                .icon = {.center = {0.5f, 0.43f}, .size = 0.8f}});
+                                .icon = {.center = {0.52f, 0.45f}, .size = 0.85f}});
 
 }  // namespace
 }  // namespace dawdle::microphone

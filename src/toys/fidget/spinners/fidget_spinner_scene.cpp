@@ -16,7 +16,7 @@ void Build(Scene& scene) {
                      .groundAt = 0.6f,
                      .fieldOfView = 26});
 
-  const std::vector<MeshPtr> looks = SpinnerLooks();
+  const std::vector<MeshPtr> looks = SpinnerLooks(0.8f);
 
   const auto spinner = kit::Solid(scene, "Spinner", looks[0], kit::Plastic());
   spinner->Get<MeshRenderer>()->moreMaterials = SpinnerMetals();

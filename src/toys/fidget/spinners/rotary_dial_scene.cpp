@@ -1,5 +1,6 @@
 // A telephone dial standing face on. A finger in a hole turns the wheel clockwise as far as the metal stop; let go, the
 // wheel whirrs back.
+#include "kit/sound/synth.h"
 #include "toys/fidget/spinners/spinners.h"
 
 namespace dawdle::spinners {
@@ -74,8 +75,10 @@ void Build(Scene& scene) {
                      .groundAt = 0.3f,
                      .fieldOfView = 26});
   const auto sounds = AddSoundManager<SoundManagerDialActivity>(scene);
-  // Shorter than a frame, so that a turning wheel leaves room for the stop to be heard.
-  sounds->dialStart = kit::sound::Tick(2, 2.2f);
+  // The pawl's soft purr as the wheel is wound. Each tick is over within a frame, so that the effects source is free
+  // again in time for the clunk of the stop.
+  sounds->dialStart = kit::synth::EffectClip(
+      "Dial pawl", 0.012f, [](kit::synth::Chance& dice) { return kit::synth::Burst(dice, 0.012f, 3400, 2); }, 0.12f);
   sounds->dialBackward = kit::sound::Ratchet(1, 1.3f);
   sounds->holdDown = kit::sound::Latch(0, 0.9f);
   sounds->pickUp = kit::sound::Click(3, 0.8f);

@@ -49,6 +49,9 @@ class LampSwitch : public Component {
   void OnPointerDown() override {
     if (InputBlocked()) return;
     _on = !_on;
+    for (const auto& click : {lamp->lightOnAudioSource, lamp->lightOffAudioSource}) {
+      click->pitch = Random::Float(0.94f, 1.06f);
+    }
     _on ? lamp->OnLampOn() : lamp->OnLampOff();
     room->Switch(_on);
     // The button dips and stays down while the lamp is on.

@@ -114,8 +114,10 @@ Ref<Slider> AddSlider(Parent hud, const char* name, float x, Ref<Pull1Manager> r
   const Ref<Slider> slider =
       kit::SliderBar(hud, name, Place::Center({x * 100, (top + bottom) / 2}, {240, top - bottom}),
                      {.direction = SlideDirection::Downwards});
-  slider->object()->Add<PointerEvents>()->onRelease.Listen(
-      [rules, object = slider->object()](const PointerEvent&) { rules->OnSliderReleased(object); });
+  slider->object()->Add<PointerEvents>()->onRelease.Listen([rules, object = slider->object()](const PointerEvent&) {
+    rules->pullSound->pitch = Random::Float(0.9f, 1.1f);  // No two snaps quite alike.
+    rules->OnSliderReleased(object);
+  });
   return slider;
 }
 

@@ -103,7 +103,6 @@ void Build(Scene& scene) {
   const auto right = kit::Solid(zip, "Right", Colored(HalfMesh(1, kTop), kTop), kit::Felt());
   for (const auto& half : {left, right}) half->Get<MeshRenderer>()->material.doubleSided = true;
   kit::Solid(zip, "Stitches", StitchesMesh(), kit::Felt())->Get<MeshRenderer>()->castShadows = false;
-  // The tape under the teeth.
   std::vector<Ref<Object>> teeth;
   const MeshPtr tooth = kit::RoundedBox({0.44f, 0.19f, 0.18f}, 0.07f, 0.5f);
   for (int i = 0; i < 2 * kTeeth; ++i) {
@@ -111,8 +110,7 @@ void Build(Scene& scene) {
     teeth.back()->Get<MeshRenderer>()->castShadows = false;
   }
   const auto slider = kit::Solid(zip, "Slider", SliderMesh(), kit::Metal());
-  const auto tab = kit::Solid(slider, "Tab", TabMesh(), kit::Metal(kWhite), {0, -kTabBelow + 0.1f, -0.45f});
-  (void)tab;
+  kit::Solid(slider, "Tab", TabMesh(), kit::Metal(kWhite), {0, -kTabBelow + 0.1f, -0.45f});
 
   const auto animator = zip->Add<Animator>();
   const auto leftMesh = left->Get<MeshRenderer>(), rightMesh = right->Get<MeshRenderer>();

@@ -4,8 +4,8 @@
 namespace dawdle::drop_toys {
 namespace {
 
-constexpr float kBulbWidth = 2.6f;  ///< Of the picture, whose page is 2 by 3.
-constexpr float kSpawnHeight = 11.5f;
+constexpr float kBulbWidth = 2.6f;     ///< Of the picture, whose page is 2 by 3.
+constexpr float kSpawnHeight = 10.9f;  ///< Just above the screen.
 constexpr std::array kSpawnX{-3.3f, -1.65f, 0.f, 1.65f, 3.3f};
 
 Sprite Look(const char* element) { return kit::Svg("bulbs/bulb.svg", {.pixels = 290, .element = element}); }
@@ -26,8 +26,27 @@ Ref<Object> Bulb(Parent point) {
   return bulb;
 }
 
+/// A few faint stars, far behind the bulbs.
+void AddStars(Scene& scene) {
+  const Sprite star = kit::Svg("bulbs/star.svg", {.pixels = 60});
+  constexpr std::array<Vec3, 9> kStars{{{-4.1f, 6.4f, 0.5f},
+                                        {-1.2f, 5.1f, 0.3f},
+                                        {2.6f, 6.9f, 0.45f},
+                                        {4.3f, 3.6f, 0.3f},
+                                        {-3.3f, 1.2f, 0.35f},
+                                        {0.9f, 2.2f, 0.25f},
+                                        {3.6f, -1.8f, 0.4f},
+                                        {-2.2f, -4.3f, 0.3f},
+                                        {1.8f, -6.2f, 0.35f}}};
+  for (const Vec3& at : kStars) {
+    const auto twinkle = kit::WorldSprite(scene, "Star", star, at.z * 2, {at.x, at.y, 1}, -1);
+    Tween::Scale(twinkle, 0.6f, 1.4f + at.z * 3).Loops(Tween::kForever, Loop::Yoyo).Ease(Ease::InOutSine);
+  }
+}
+
 void Build(Scene& scene) {
   kit::FlatStage(scene, kit::Backdrop::Night);
+  AddStars(scene);
 
   const Ref<Object> rules = scene.Create("Bulbs");
   const auto manager = rules->Add<BulbManger>();
@@ -35,7 +54,8 @@ void Build(Scene& scene) {
     manager->Positions.push_back(rules->Create(fmt::format("Spawn {}", i + 1), {kSpawnX[i], kSpawnHeight, 0}));
   }
   manager->instantiateObj = Bulb;
-  manager->bulbsound = kit::TakesSource(rules, "Break sound", BreakSounds(), 0.7f)->Get<AudioSource>();
+  manager->bulbsound = kit::TakesSource(rules, "Break sound", BreakSounds())->Get<AudioSource>();
+  kit::Label(kit::Hud(scene), "Caption", Place::Top({0, -117}), "Tap the bulbs", {.size = 52, .color = kit::kCream});
 }
 
 const Registration kBulbs({

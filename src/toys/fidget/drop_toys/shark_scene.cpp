@@ -150,8 +150,8 @@ void Build(Scene& scene) {
   shark->head = toy;
   shark->particles = kit::effects::AsTemplate("Press sparkle",
                                               kit::effects::Glints({.color = kit::kYellow, .scale = 0.5f, .count = 6}));
-  shark->bigButton = kit::TakesSource(rules, "Tooth sound", kit::sound::Variants(kit::sound::Switch, 5, 1.2f), 0.8f)
-                         ->Get<AudioSource>();
+  shark->bigButton =
+      kit::TakesSource(rules, "Tooth sound", kit::sound::Variants(kit::sound::Switch, 5, 1.2f))->Get<AudioSource>();
   shark->closeMouth = kit::Source(rules, "Snap sound", SnapSound());
   shark->audioSource = kit::Source(rules, "Giggle sound", kit::sound::Giggle(0, 1.1f), {.volume = 0.8f});
 

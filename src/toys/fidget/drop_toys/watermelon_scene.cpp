@@ -74,8 +74,7 @@ void Build(Scene& scene) {
   const auto picker = rules->Add<WaterMelonSeed>();
   const std::vector<AudioClip> clips = PickSounds(4);
   for (size_t i = 0; i < clips.size(); ++i) {
-    picker->sound.push_back(
-        kit::Source(rules, fmt::format("Pick sound {}", i + 1), clips[i], {.volume = 0.9f})->object());
+    picker->sound.push_back(kit::Source(rules, fmt::format("Pick sound {}", i + 1), clips[i])->object());
   }
   picker->juice =
       kit::effects::AsTemplate("Juice", kit::effects::Splash({.color = kFlesh, .scale = 0.55f, .count = 10}));

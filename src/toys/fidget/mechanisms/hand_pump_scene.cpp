@@ -70,8 +70,8 @@ void Build(Scene& scene) {
   const auto toy = pump->Add<HandPump>();
   toy->Baloon = balloon;
   toy->pump = handle;
-  toy->sound = kit::TakesSource(scene, "Stroke sound", {StrokeSound(0), StrokeSound(1), StrokeSound(2)}, 0.8f);
-  toy->sound1 = kit::Source(scene, "Release sound", ReleaseSound(), {.volume = 0.8f})->object();
+  toy->sound = kit::TakesSource(scene, "Stroke sound", {StrokeSound(0), StrokeSound(1), StrokeSound(2)});
+  toy->sound1 = kit::Source(scene, "Release sound", ReleaseSound())->object();
   toy->baloons = BalloonSprites();
   toy->handTutorialIcon = kit::HintHand(kit::Hud(scene), "Hint", Place::Center({0, -30}), {.target = handle})->object();
 }

@@ -115,7 +115,9 @@ void Build(Scene& scene) {
   }
 
   AddSoundManager<dallomsounds>(scene)->staplesound = press->pressTakes[0];
-  kit::HintHand(kit::Hud(scene), "Hint", Place::Center(), {.target = arm, .caption = ""});
+  // The hand presses the middle of the arm.
+  const auto grip = arm->Create("Grip", {-2.3f, 0.8f, 0});
+  kit::HintHand(kit::Hud(scene), "Hint", Place::Center(), {.target = grip});
 }
 
 const Registration kStapler({

@@ -79,9 +79,7 @@ void Build(Scene& scene) {
       const auto hand =
           kit::Solid(scene, fmt::format("Needle {}", i + 1), needle, kit::Plastic(), at + Vec3(0, 0, -0.06f));
       hand->Add<FaceMouse>();
-      const auto glass = kit::Solid(scene, fmt::format("Glass {}", i + 1), kit::Disc(kCaseRadius - 0.07f, 0.6f),
-                                    kit::Glass(kWhite, 0.12f), at + Vec3(0, 0, -0.1f));
-      glass->Get<MeshRenderer>()->castShadows = false;
+      hand->Get<MeshRenderer>()->castShadows = false;
     }
   }
 

@@ -93,6 +93,12 @@ void Build(Scene& scene) {
   slide->fullSpeed = 6;
   slide->loop = kit::Source(magnet, sound::RubLoop(), {.volume = 0});
 
+  // The needles hum softly as they swing round.
+  const auto swing = magnet->Add<MotionSound>();
+  swing->watched = Scene::Find("Needle 5");
+  swing->fullSpeed = 900;
+  swing->loop = kit::Source(magnet, sound::WhirrLoop(), {.volume = 0});
+
   const auto hud = kit::Hud(scene);
   kit::Label(hud, "How", Place::Top({0, -250}), "Drag the magnet", {.size = 52});
   kit::HintHand(hud, "Hint", Place::Center({0, -40}), {.path = {{220, 480}}, .seconds = 1.2f, .target = magnet});

@@ -79,9 +79,7 @@ void Build(Scene& scene) {
       const auto hand =
           kit::Solid(scene, fmt::format("Needle {}", i + 1), needle, kit::Plastic(), at + Vec3(0, 0, -0.06f));
       hand->Add<FaceMouse>();
-      const auto glass = kit::Solid(scene, fmt::format("Glass {}", i + 1), kit::Disc(kCaseRadius - 0.07f, 0.6f),
-                                    kit::Glass(kWhite, 0.12f), at + Vec3(0, 0, -0.1f));
-      glass->Get<MeshRenderer>()->castShadows = false;
+      hand->Get<MeshRenderer>()->castShadows = false;
     }
   }
 
@@ -94,6 +92,12 @@ void Build(Scene& scene) {
   slide->moves = true;
   slide->fullSpeed = 6;
   slide->loop = kit::Source(magnet, sound::RubLoop(), {.volume = 0});
+
+  // The needles hum softly as they swing round.
+  const auto swing = magnet->Add<MotionSound>();
+  swing->watched = Scene::Find("Needle 5");
+  swing->fullSpeed = 900;
+  swing->loop = kit::Source(magnet, sound::WhirrLoop(), {.volume = 0});
 
   const auto hud = kit::Hud(scene);
   kit::Label(hud, "How", Place::Top({0, -250}), "Drag the magnet", {.size = 52});

@@ -56,6 +56,7 @@ void Build(Scene& scene) {
           kit::Solid(frame, fmt::format("Bead {}-{}", rod + 1, i + 1), bead, kit::Plastic(), at, {0, 0, 90});
       part->SetLocalRotation(part->localRotation() * Euler(Random::Float(0, 90), 0, 0));
       part->tag = RayCastCount::kTag;
+      part->Get<MeshRenderer>()->castShadows = false;
       // Round about the rod, so it stays the same as the bead rolls; the cells tile the frame, so that no finger falls
       // between two beads.
       part->Add<CylinderCollider>(kRodSpacing / 2, kBeadSpacing, LongAxis::X);

@@ -97,6 +97,11 @@ class BlowSounds : public Component {
   bool _cheered = false;
 };
 
+/// Springs into sight each time it is shown.
+class PopIn : public Component {
+  void OnEnable() override { Tween::Scale(object(), object()->localScale(), 0.45f).From(0.4f).Ease(Ease::OutBack); }
+};
+
 /// A cream sheet that comes and goes, and hides itself after.
 class SheetFlash : public Component {
   void OnEnable() override {
@@ -118,6 +123,7 @@ void Build(Scene& scene) {
   kit::Solid(scene, "Kiosk", kit::Cached("Ice cream kiosk", KioskMesh), kit::Plastic());
   const auto iceCream = kit::Solid(scene, "Ice cream", kit::Cached("Ice cream", IceCreamMesh), kit::Silicone(),
                                    {0, kWindowY - 0.1f, 0.1f}, {0, -20, 0}, Vec3(1.1f));
+  iceCream->Add<PopIn>();
   iceCream->SetActive(false);
 
   const auto toy = scene.Create("Blow toy")->Add<FillValueFromMicrophone>();

@@ -43,6 +43,16 @@ MeshPtr FishMesh() {
       .Build();
 }
 
+/// A frond of weed, rooted at its origin.
+MeshPtr WeedMesh(float height, float lean) {
+  kit::Path spine;
+  for (int step = 0; step <= 8; ++step) {
+    const float t = step / 8.f;
+    spine.push_back({lean * t + 0.12f * std::sin(t * 9), height * t, 0});
+  }
+  return kit::Tube(spine, 0.13f, {.taper = {1, 0.8f, 0.25f}, .smooth = true, .detail = 0.8f});
+}
+
 /// Eases the fish to the size that the voice sets on its parent's twin, so that it swells like a fish and not a meter.
 class Swell : public Component {
  public:
@@ -78,6 +88,25 @@ void Build(Scene& scene) {
   fish->Get<MeshRenderer>()->moreMaterials = {kit::Plastic()};
   fish->Add<Swell>()->breath = breath;
   fish->Add<SphereCollider>(kRadius * 1.3f);
+
+  // Weed sways at the foot of the picture, behind the fish.
+  const struct {
+    Vec3 at;
+    float height, lean;
+    Color color;
+  } weeds[] = {{{-2.25f, -2.9f, 1.2f}, 2.6f, 0.3f, kit::kMint},
+               {{-1.75f, -2.9f, 1.4f}, 1.7f, -0.2f, kit::kTeal},
+               {{2.1f, -2.9f, 1.2f}, 2.2f, -0.35f, kit::kMint.Darker(0.1f)}};
+  for (int i = 0; i < std::ssize(weeds); ++i) {
+    const auto& weed = weeds[i];
+    const auto frond =
+        kit::Solid(scene, fmt::format("Weed {}", i + 1),
+                   kit::Cached(fmt::format("Puffer weed {}", i), [&] { return WeedMesh(weed.height, weed.lean); }),
+                   kit::Silicone(weed.color), weed.at);
+    Tween::LocalRotate(frond, {0, 0, i % 2 ? 7.f : -7.f}, 2.2f + 0.4f * i)
+        .Ease(Ease::InOutSine)
+        .Loops(Tween::kForever, Loop::Yoyo);
+  }
 
   const auto hud = kit::Hud(scene);
   kit::Label(hud, "Caption", Place::Top({0, -260}),

@@ -154,6 +154,7 @@ void Build(Scene& scene) {
   for (int i = 0; i < 4; ++i) breaks.push_back(BreakSound(i));
   maker->Sound = kit::TakesSource(rules, "Break sound", breaks);
   maker->pipes = Pipes();
+  kit::Label(kit::Hud(scene), "Caption", Place::Top({0, -117}), "Tap the pipes", {.size = 52});
 
   const auto conveyor = Scene::Find("Belt")->Add<ConveyorBelt>();
   conveyor->load = maker->PipeParent;

@@ -24,6 +24,12 @@ MeshPtr BaseMesh() {
   base.Add(kit::RoundedBox({0.7f, 0.5f, kArmWidth + 0.05f}, 0.15f),
            {.at = {0.05f, -0.17f, 0}, .color = Color::Hex(0x4A5070)});
   base.Add(kit::Cylinder(0.1f, kArmWidth + 0.2f, 0.03f, 0.5f), {.turn = {90, 0, 0}, .color = kit::kSteel});
+  // Rubber feet along both long edges.
+  for (const float side : {-1.f, 1.f}) {
+    base.Add(
+        kit::RoundedBox({back - front - 0.2f, 0.05f, 0.12f}, 0.024f, 0.5f),
+        {.at = {(front + back) / 2, kDesk + 0.01f - kHinge.y, side * (kArmWidth / 2 + 0.02f)}, .color = kit::kCream});
+  }
   return base.Baked({.strength = 0.6f});
 }
 
@@ -32,8 +38,14 @@ MeshPtr ArmMesh() {
   kit::Assembly arm;
   const float length = 4.55f;
   arm.Add(kit::RoundedBox({length, 0.3f, kArmWidth}, 0.14f), {.at = {-length / 2 + 0.2f, 0.12f, 0}, .color = kShell});
-  arm.Add(kit::RoundedBox({0.9f, 0.12f, kArmWidth - 0.2f}, 0.05f),
-          {.at = {kHeadX + 0.1f, 0.3f, 0}, .color = kit::kCream});
+  // A rounded nose over the driver, a soft pad where the palm goes, and a round end over the hinge.
+  arm.Add(kit::RoundedBox({0.75f, 0.42f, kArmWidth + 0.04f}, 0.19f),
+          {.at = {kHeadX + 0.05f, 0.14f, 0}, .color = kShell});
+  arm.Add(kit::RoundedBox({0.5f, 0.1f, kArmWidth - 0.22f}, 0.05f),
+          {.at = {kHeadX + 0.05f, 0.36f, 0}, .color = kit::kCream});
+  arm.Add(kit::RoundedBox({1.7f, 0.08f, kArmWidth - 0.26f}, 0.04f),
+          {.at = {-1.7f, 0.28f, 0}, .color = kShell.Lighter(0.25f)});
+  arm.Add(kit::Cylinder(0.28f, kArmWidth + 0.04f, 0.08f), {.turn = {90, 0, 0}, .color = kShell});
   arm.Add(kit::RoundedBox({length - 0.6f, 0.06f, kArmWidth + 0.04f}, 0.03f),
           {.at = {-length / 2 + 0.3f, -0.02f, 0}, .color = kit::kSteel});
   return kit::Placed(arm.Baked({.strength = 0.6f}), {.turn = {0, 0, -staplercontroller::kPressed}});

@@ -14,8 +14,8 @@ TEST(GearTrain, PressingAnywhereAndHoldingStillTurnsNothingOrPulses) {
   driver.Open("GearTrain");
   const float before = Turn("Driver");
   const int pulses = Haptics::pulsesFired();
-  driver.Play(R"(down 0 0.6,0.45
-                 wait 0.3)");
+  driver.Down(0, Spot::World(Scene::Find("Driver")->position() + Vec3(0.4f, 0.3f, 0)));
+  driver.Wait(0.3f);
   EXPECT_NEAR(DeltaAngle(before, Turn("Driver")), 0, 0.01f);
   EXPECT_EQ(Haptics::pulsesFired(), pulses);
   driver.Play("up 0");
@@ -24,9 +24,10 @@ TEST(GearTrain, PressingAnywhereAndHoldingStillTurnsNothingOrPulses) {
 TEST(GearTrain, GearsTurnOneToOneInAlternateDirections) {
   Driver driver;
   driver.Open("GearTrain");
-  driver.Play(R"(down 0 0.62,0.49
-                 move 0 0.5,0.56 0.3
-                 wait 0.1)");
+  const Vec3 centre = Scene::Find("Driver")->position();
+  driver.Down(0, Spot::World(centre + kRight * 0.6f));
+  driver.Move(0, Spot::World(centre + kDown * 0.6f), 0.3f);
+  driver.Wait(0.1f);
   const float turned = Turn("Driver");
   EXPECT_NEAR(turned, -90, 5);  // From the right to the bottom: a quarter turn clockwise.
   EXPECT_NEAR(DeltaAngle(Turn("gear5"), turned), 0, 0.01f);

@@ -197,12 +197,12 @@ Ref<Object> AddModel(Ref<Object> stand, int model, AudioClip click) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 4.0f,
+                     .width = 4.3f,
                      .target = {0, -0.1f, 0},
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.9f,
                      .fieldOfView = 24});
-  const auto stand = scene.Create("Pencils", {-0.62f, -0.62f, 0});
+  const auto stand = scene.Create("Pencils", {-0.62f, -0.45f, 0});
   stand->SetLocalEuler({0, 0, 146});
   const auto handler = stand->Add<Orvek_PencilModelHandler>();
   for (int i = 0; i < static_cast<int>(kModels.size()); ++i)
@@ -210,7 +210,7 @@ void Build(Scene& scene) {
   handler->ModelActivator(0);
 
   const std::vector<Sprite> pictures = kit::Pictures(kModels.size(), [](int model) { return ModelPicture(model); });
-  const auto row = kit::ChooserRow(kit::Hud(scene), "Models", Place::Bottom({0, 300}, {1080, 170}),
+  const auto row = kit::ChooserRow(kit::Hud(scene), "Models", Place::Bottom({0, 450}, {1080, 170}),
                                    kit::PictureChoices(pictures), [=](int model) { handler->ModelActivator(model); });
   AddLocks(row, kLocked, "pencil");
 }
@@ -220,7 +220,7 @@ const Registration kPencil({.scene = "Pencil",
                             .categories = {Category::Fidget},
                             .color = kit::kYellow,
                             .build = Build,
-                            .icon = {.center = {0.5f, 0.43f}, .size = 1.1f}});
+                            .icon = {.center = {0.5f, 0.4f}, .size = 1.15f}});
 
 }  // namespace
 }  // namespace dawdle::pens

@@ -84,7 +84,7 @@ void Build(Scene& scene) {
   }
 
   const auto magnet = kit::Solid(scene, "Magnet", kit::Cached("Horseshoe magnet", MagnetMesh), kit::Plastic(),
-                                 {0, -2.65f, -0.5f}, {0, 0, 0});
+                                 {-0.35f, -2.6f, -0.5f}, {0, 0, 0});
   magnet->Add<BoxCollider>(Vec3(1.3f, 1.3f, 0.5f), Vec3(0, 0.1f, 0));
   magnet->Add<FidgetMovement>();
   const auto slide = magnet->Add<MotionSound>();
@@ -110,7 +110,7 @@ const Registration kCompass({.scene = "Compass",
                              .color = kit::kMint,
                              .build = Build,
                              .icon = {
-                                 .center = {0.5f, 0.46f}, .size = 0.95f, .script = R"(drag "Magnet" 0.56,0.5 0.4)"}});
+                                 .center = {0.5f, 0.42f}, .size = 1.0f, .script = R"(drag "Magnet" 0.56,0.45 0.4)"}});
 
 }  // namespace
 }  // namespace dawdle::turners

@@ -86,7 +86,7 @@ MeshPtr ArrowMesh() {
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Aqua,
                      .width = 4.9f,
-                     .target = {0, -0.25f, 0},
+                     .target = {0, -0.75f, 0},
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.8f,
                      .fieldOfView = 26});
@@ -124,7 +124,7 @@ const Registration kPedal({.scene = "Pedal",
                            .categories = {Category::Fidget},
                            .color = kit::kTeal,
                            .build = Build,
-                           .icon = {.center = {0.5f, 0.54f}, .size = 1.15f, .script = R"(tap "Foot Pedal")"}});
+                           .icon = {.center = {0.5f, 0.49f}, .size = 1.2f, .script = R"(tap "Foot Pedal")"}});
 
 }  // namespace
 }  // namespace dawdle::turners

@@ -20,7 +20,9 @@ constexpr Vec3 kPot{0.05f, -2.3f, 0};
 /// Four blades, each a triangle of card from the centre out, in two colours, on a pinned washer.
 MeshPtr BladesMesh(Color a, Color b) {
   const kit::Outline blade = kit::outline::Rounded({{0.05f, 0.05f}, {1.0f, 0.05f}, {0.05f, 1.0f}}, 0.06f);
-  const MeshPtr card = kit::Extrude(blade, 0.035f, {.bevel = 0.012f, .detail = 0.6f});
+  // Each blade leans along its diagonal, as card curled in the wind does.
+  const MeshPtr card =
+      kit::Placed(kit::Extrude(blade, 0.035f, {.bevel = 0.012f, .detail = 0.6f}), {.turn = {16, -16, 0}});
   kit::Assembly blades;
   for (int i = 0; i < 4; ++i) {
     const Color color = i % 2 ? b : a;
@@ -43,8 +45,8 @@ MeshPtr PotMesh() {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 4.4f,
-                     .target = {0, 0.1f, 0},
+                     .width = 4.6f,
+                     .target = {0, -0.05f, 0},
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.9f,
                      .fieldOfView = 26});
@@ -52,8 +54,8 @@ void Build(Scene& scene) {
 
   for (int i = 0; i < static_cast<int>(kPinwheels.size()); ++i) {
     const Pinwheel& p = kPinwheels[i];
-    const Vec3 base = kPot + Vec3(p.head.x * 0.25f, 1.1f, 0.1f * (i - 1));
-    const Vec3 pin = p.head + Vec3(0, 0, 0.12f);
+    const Vec3 base = kPot + Vec3(p.head.x * 0.25f, 1.1f, 0.3f + 0.1f * (i - 1));
+    const Vec3 pin = p.head + Vec3(0, 0, 0.45f);
     kit::Solid(scene, fmt::format("Stick {}", i + 1),
                kit::Tube({base, pin}, 0.05f, {.ends = kit::TubeEnds::Round, .detail = 0.5f}), kit::Wood());
     const auto head =

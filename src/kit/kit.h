@@ -3,6 +3,7 @@
 
 #include "kit/art/art.h"
 #include "kit/effects/effects.h"
+#include "kit/facing.h"
 #include "kit/materials.h"
 #include "kit/palette.h"
 #include "kit/shapes/shapes.h"

@@ -8,17 +8,35 @@ constexpr float kProbeSpacing = 30;       ///< Logical pixels, well under a bubb
 
 }  // namespace
 
-void BubleWrap::OnWake() { bubbleActivity->SetActive(true); }
+void BubleWrap::OnWake() {
+  if (!isBubblePopActivity) {
+    _activities = 1;
+    fishActivity->SetActive(true);
+    FishGenerates();
+    FishGenerate1();
+    return;
+  }
+  bubbleActivity->SetActive(true);
+  _activities = 0;
+}
 
 void BubleWrap::OnStart() {
-  if (bubbleWrapText) bubbleWrapText->SetActive(true);
-  bubbleWrapSound = Get<AudioSource>();
-  const int hand = Store::GetInt(kHandKey);
-  Log::Debug("{}", hand);
-  bubblePopHandIcon->SetActive(hand <= 0);
+  if (isBubblePopActivity) {
+    if (bubbleWrapText) bubbleWrapText->SetActive(true);
+    bubbleWrapSound = Get<AudioSource>();
+  }
+  if (bubblePopHandIcon) {
+    const int hand = Store::GetInt(kHandKey);
+    Log::Debug("{}", hand);
+    bubblePopHandIcon->SetActive(hand <= 0);
+  }
 }
 
 void BubleWrap::OnUpdate() {
+  if (_activities == 1) {
+    if (!InputBlockedOrOverControl() && Input::PointerDown()) TapFish();
+    return;
+  }
   // Ahead of the guard: a release over a button must still end the stroke.
   if (!Input::PointerHeld()) _bubbleDown = false;
   const std::optional<Vec2> lastPointer = std::exchange(_lastPointer, std::nullopt);
@@ -59,6 +77,51 @@ void BubleWrap::Pop(Ref<Object> bubble) {
   } else if (!bubbleWrapSound->isPlaying()) {
     bubbleWrapSound->Play();
   }
+}
+
+void BubleWrap::TapFish() {
+  const auto hit = Physics::Pick(Input::PointerPosition());
+  if (!hit || (hit->object->tag != kRightFishTag && hit->object->tag != kLeftFishTag)) return;
+  VibrateMedium();
+  fishesSplashSound->clip = Random::Pick(fishSplashSound);
+  fishesSplashSound->Play();
+  if (splash) {
+    splash->object()->SetPosition(hit->object->position());
+    splash->Emit(18);
+  }
+  Flee(hit->object);
+}
+
+void BubleWrap::Flee(Ref<Object> fish) {
+  fish->Get<BoxCollider>()->SetEnabled(false);
+  Tween::Pause(fish);
+  const float away = fish->tag == kRightFishTag ? 5 : -5;
+  Tween::Scale(fish, {-0.5f, 0.5f, 0.5f}, 0.1f).Delay(0.15f);
+  Tween::LocalMove(fish, Vec3(away, fish->localPosition().y, 0), 2).Delay(0.15f);
+  Destroy(fish, kFleeingLife);
+}
+
+Sequence BubleWrap::FishGenerates() {
+  SpawnFish(true);
+  co_await Seconds(kFishPeriod);
+  FishGenerates();
+}
+
+Sequence BubleWrap::FishGenerate1() {
+  co_await Seconds(kFishPeriod);
+  SpawnFish(false);
+  FishGenerate1();
+}
+
+void BubleWrap::SpawnFish(bool fromLeft) {
+  const float y = Random::Float(-3.5f, 5.3f);
+  const Ref<Object> fish = Spawn(fishToSpawn, Vec3(fromLeft ? -6 : 6, y, 0), {}, fishActivity);
+  const Ref<SpriteRenderer> look = fish->Get<SpriteRenderer>();
+  look->sprite = Random::Pick(fishesToSpawn);
+  look->flipX = !fromLeft;
+  fish->tag = fromLeft ? kLeftFishTag : kRightFishTag;
+  Tween::LocalMove(fish, Vec3(fromLeft ? 10 : -10, y, 0), kFishCrossing).Ease(Ease::Linear);
+  Destroy(fish, kFishLife);
 }
 
 void BubbleWrapChanges::OnStart() {

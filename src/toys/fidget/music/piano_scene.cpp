@@ -41,7 +41,7 @@ MeshPtr CaseMesh() {
 
 MeshPtr WhiteKeyMesh(Color dot) {
   return kit::Assembly()
-      .Add(kit::RoundedBox({kKeyPitch - 0.035f, 0.36f, kKeyLength}, 0.07f, 0.8f))
+      .Add(kit::RoundedBox({kKeyPitch - 0.035f, 0.36f, kKeyLength}, 0.07f, 0.5f))
       .Add(kit::Cylinder(0.12f, 0.03f, 0.012f, 0.45f), {.at = {0, 0.18f, -0.72f}, .color = dot})
       .Build();
 }
@@ -53,7 +53,7 @@ void AddKey(Scene& scene, int tier, int semitone, Ref<ParticleSystem> notes) {
   const Vec3 at = TierOrigin(tier) + Vec3((place - 3.5f) * kKeyPitch, black ? 0.18f : 0, black ? 0.42f : 0);
   const auto key = kit::Solid(
       scene, fmt::format("Key {}-{}", tier + 1, semitone),
-      black ? kit::RoundedBox({0.31f, 0.36f, 1.16f}, 0.08f, 0.8f) : WhiteKeyMesh(kit::Rainbow(static_cast<int>(place))),
+      black ? kit::RoundedBox({0.31f, 0.36f, 1.16f}, 0.08f, 0.5f) : WhiteKeyMesh(kit::Rainbow(static_cast<int>(place))),
       kit::Plastic(black ? kit::kInk.Lighter(0.06f) : kWhite), at);
   key->tag = "button";
   key->Add<BoxCollider>(black ? Vec3(0.33f, 0.36f, 1.16f) : Vec3(kKeyPitch, 0.36f, kKeyLength));

@@ -49,6 +49,7 @@ MeshPtr BodyMesh() {
 std::vector<Ref<Object>> AddFace(Ref<Object> model, const char* name, float turn, Ref<Object> manager) {
   const auto face = model->Create(name);
   face->SetLocalEuler({0, turn, 0});
+  face->Add<kit::DrawnWhileFacing>();
   std::vector<Ref<Object>> bubbles;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {

@@ -1,0 +1,87 @@
+#include "toys/fidget/boxes/rotate_object.h"
+
+namespace dawdle::boxes {
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+
+}  // namespace
+
+void AxisRotator::TurnLocal(Ref<Object> part, Vec3 axis, float degrees) {
+  part->SetLocalRotation(part->localRotation() * AngleAxis(degrees, axis));
+}
+
+bool AxisRotator::Blocked(int guards) {
+  return ((guards & Loading) && InputBlocked()) || ((guards & OverControl) && Ui::PointerOverControl());
+}
+
+void AxisRotator::OnPointerDrag() {
+  const Rules how = rules();
+  if (Blocked(how.dragGuards) || !Acts()) return;
+  if (how.pulse == Pulse::First) VibrateMedium();
+  if (!Turn()) return;
+  if (const auto source = Get<AudioSource>(); source && !source->isPlaying()) {
+    source->Play();
+    OnSoundStarted();
+  }
+  if (how.pulse == Pulse::AfterSound) VibrateMedium();
+}
+
+void AxisRotator::OnPointerUp() {
+  const Rules how = rules();
+  if (!how.releases || Blocked(how.releaseGuards)) return;
+  if (const auto source = Get<AudioSource>(); source && source->isPlaying()) source->Stop();
+}
+
+bool rotate_object::Turn() {
+  // In degrees, like every other knob here: a radian factor on top made it turn 57 times too slowly to notice.
+  TurnLocal(object(), kDown, Input::MouseX() * ROTATE_SPEED);
+  return true;
+}
+
+Vec2 rotate_object1::TurnFor(std::string_view scene, float mouseX, float mouseY) const {
+  const float x = mouseY * rotate_speed * kDegreesToRadians, y = mouseX * rotate_speed * kDegreesToRadians;
+  if (scene == "Main Box") return {0, -y};
+  if (scene == "Main Box 14") return {-x, -y};
+  return {x, y};
+}
+
+bool rotate_object1::Turn() {
+  const Vec2 turn = TurnFor(Scene::Active().name(), Input::MouseX(), Input::MouseY());
+  chk->RotateLocal({turn.x, turn.y, 0});
+  return false;
+}
+
+bool rotate_object2::Turn() {
+  const float angle = Input::MouseY() * rotate_speed;
+  if (Input::MouseX() != 0 || Input::MouseY() != 0) VibrateMedium();
+  object()->RotateWorld(kRight, angle);
+  if (Second) TurnLocal(Second, kUp, -kSecondRatio * angle);
+  if (Third) Third->RotateWorld(kRight, -angle);
+  if (NewGear && Scene::Active().name() == "Main Box 6") TurnLocal(NewGear, kForward, -kSecondRatio * angle);
+  return true;
+}
+
+bool rotate_object3::Turn() {
+  TurnLocal(object(), kLeft, Input::MouseX() * RotateSpeed);
+  return true;
+}
+
+bool rotate_object4::Turn() {
+  TurnLocal(object(), kUp, Input::MouseX() * rotate_speed);
+  return true;
+}
+
+bool rotate_object5::Turn() {
+  TurnLocal(object(), kLeft, Input::MouseX() * rotate_speed);
+  return true;
+}
+
+bool rotate_object6::Acts() const { return Scene::Active().name() == "Main Box 14"; }
+
+bool rotate_object6::Turn() {
+  TurnLocal(object(), kUp, Input::MouseX() * rotate_speed);
+  return true;
+}
+
+}  // namespace dawdle::boxes

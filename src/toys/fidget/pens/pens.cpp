@@ -1,0 +1,240 @@
+#include "toys/fidget/pens/pens.h"
+
+namespace dawdle::pens {
+namespace {
+
+constexpr float kPressSeconds = 0.1f, kHoldSeconds = 0.15f, kSlideSeconds = 0.5f, kTipSeconds = 0.1f;
+
+/// Repeated clicks of one clip differ a little, as real ones do.
+void PlayVaried(Ref<AudioSource> source) {
+  source->pitch = Random::Float(0.94f, 1.06f);
+  source->Play();
+}
+
+void PlaySourceOf(Ref<Object> holder) { PlayVaried(holder->Get<AudioSource>()); }
+
+/// The object under a new press, through `camera`, or empty.
+Ref<Object> PressedObject(Ref<Camera> camera, float maxDistance = kInfinity) {
+  if (!Input::PointerDown() || !camera) return {};
+  const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), {.maxDistance = maxDistance});
+  return hit ? hit->object : Ref<Object>();
+}
+
+/// The local position with one coordinate replaced.
+Vec3 WithAxis(Vec3 position, int axis, float value) {
+  position[axis] = value;
+  return position;
+}
+
+Tween SlideTo(Ref<Object> part, float y) { return Tween::LocalY(part, y, kSlideSeconds); }
+
+}  // namespace
+
+void Pen1Script::OnUpdate() {
+  if (Loading::IsLoadingOn) return;
+  const Ref<Object> part = PressedObject(Camera::Main(), 1000);
+  if (!part) return;
+  if (part->tag == "Click") {
+    VibrateMedium();
+    Tween::Restart(part);
+    Play(clickbtn);
+  } else if (part->tag == "Switch") {
+    Tween::LocalRotate(part, {isclicked ? 0 : kRockerDegrees, 0, 0}, kTravelSeconds).Ease(Ease::Linear);
+    isclicked = !isclicked;
+    VibrateMedium();
+    Play(switchbtn);
+  } else if (part->tag == "PenTop") {
+    Tween::LocalY(part, isPenTop ? kCapUp : kCapDown, kTravelSeconds).Ease(Ease::Linear);
+    isPenTop = !isPenTop;
+    VibrateMedium();
+    Play(pentopclick);
+  }
+}
+
+void Pen1Script::Play(const AudioClip& clip) {
+  const auto source = Get<AudioSource>();
+  source->clip = clip;
+  PlayVaried(source);
+}
+
+void PenActicity::OnUpdate() {
+  if (InputBlockedOrOverControl()) return;
+  const Ref<Object> part = PressedObject(mainCamera);
+  if (!part) return;
+  const std::string& name = part->name;
+  if (name == "UpperHeadButton" || name == "MidButton") {
+    UpperButton(part);
+  } else if (name == "Blue Button" || name == "Green Button" || name == "Red Button" || name == "Pink Button") {
+    part->Get<Collider>()->SetEnabled(false);
+    ButtonPressedTween(part);
+  } else if (name == "SmallButton") {
+    SmallButtonPressesTween(part);
+  } else if (name == "Light_switch") {
+    OnOffButton(part);
+  } else if (name == "LeftGogsButton") {
+    LeftGogsButton(part);
+  } else if (name == "RightGogsButton") {
+    RightGogsButton(part);
+  }
+}
+
+void PenActicity::UpperButton(Ref<Object> button) {
+  PlayVaried(roundButtonAudioSource);
+  VibrateHeavy();
+  Tween::Restart(button);
+}
+
+void PenActicity::OnOffButton(Ref<Object> lever) {
+  VibrateHeavy();
+  PlayVaried(onOffButtonAudioSource);
+  lever->SetLocalEuler({onOffButtonCheck ? kSwitchDegrees : -kSwitchDegrees, 0, 0});
+  onOffButtonCheck = !onOffButtonCheck;
+}
+
+void PenActicity::LeftGogsButton(Ref<Object> slide) {
+  PlayVaried(upDownButtonAudioSource);
+  SlideTo(slide, leftGogsButtonDownCheck ? kLeftSlideUp : kSlideDown);
+  leftGogsButtonDownCheck = !leftGogsButtonDownCheck;
+}
+
+void PenActicity::RightGogsButton(Ref<Object> slide) {
+  PlayVaried(upDownButtonAudioSource);
+  SlideTo(slide, rightGogsButtonDownCheck ? kRightSlideUp : kSlideDown);
+  rightGogsButtonDownCheck = !rightGogsButtonDownCheck;
+}
+
+Sequence PenActicity::ButtonPressedTween(Ref<Object> button) {
+  const Vec3 rest = button->localPosition();
+  Tween::LocalMove(button, WithAxis(rest, 1, buttonDownOffset), kPressSeconds).Ease(Ease::Linear);
+  co_await Seconds(kHoldSeconds);
+  Tween::LocalMove(button, rest, kPressSeconds).Ease(Ease::Linear);
+  PlayVaried(buttonAudioSource);
+  VibrateMedium();
+  co_await Seconds(kHoldSeconds);
+  button->Get<Collider>()->SetEnabled(true);
+}
+
+Sequence PenActicity::SmallButtonPressesTween(Ref<Object> button) {
+  const Vec3 rest = button->localPosition();
+  Tween::LocalMove(button, WithAxis(rest, 2, buttonDownOffset), kPressSeconds).Ease(Ease::Linear);
+  co_await Seconds(kHoldSeconds);
+  Tween::LocalMove(button, rest, kPressSeconds).Ease(Ease::Linear);
+  PlayVaried(buttonAudioSource);
+  VibrateMedium();
+}
+
+void PenActicity1::OnStart() {
+  const int button = ButtonsMaterialColos.empty() ? -1 : Random::Int(0, ButtonsMaterialColos.size());
+  const int back = BackColos.empty() ? -1 : Random::Int(0, BackColos.size());
+  if (Back && back >= 0) kit::MaterialOf(Back).color = BackColos[back];
+  if (button >= 0) {
+    for (const Ref<Object>& wearer : Buttons) kit::MaterialOf(wearer).color = ButtonsMaterialColos[button];
+  }
+}
+
+Ref<Object> PenActicity1::ButtonNamed(std::string_view name) const {
+  const std::array buttons{c1, c2, c3, c4, c5, c6, c7, c8};
+  for (int i = 0; i < 8; ++i) {
+    if (name == fmt::format("button{}", i + 1)) return buttons[i];
+  }
+  return {};
+}
+
+Sequence PenActicity1::PressCycle(Ref<Object> button, int axis, float down) {
+  const Vec3 rest = button->localPosition();
+  Tween::LocalMove(button, WithAxis(rest, axis, down), kPressSeconds).Ease(Ease::Linear);
+  co_await Seconds(kHoldSeconds);
+  Tween::LocalMove(button, WithAxis(rest, axis, buttonupval), kPressSeconds).Ease(Ease::Linear);
+  PlaySourceOf(btsound);
+}
+
+Sequence PenActicity1::ButtonPress(std::string name) {
+  VibrateHeavy();
+  const Ref<Object> button = ButtonNamed(name);
+  if (!button) co_return;
+  const bool sideways = button == c7 || button == c8;
+  co_await PressCycle(button, sideways ? 1 : 2, buttondownval);
+}
+
+Sequence PenActicity1::ButtonPress1(std::string name) {
+  const Ref<Object> button = ButtonNamed(name);
+  if (!button) co_return;
+  const bool z = button == c1 || button == c2 || button == c3 || button == c4;
+  const bool slide = button == c5 || button == c6;
+  co_await PressCycle(button, z ? 2 : 1, slide ? kSlideDown : buttondownval);
+}
+
+Sequence PenActicity1::UperButtonFun() {
+  PlaySourceOf(upersound);
+  Tween::Restart(uperbt);
+  co_await Seconds(0.1f);
+}
+
+void PenActicity1::OnOffButton() {
+  PlaySourceOf(onoffsound);
+  onoff->SetLocalEuler({onoffcheck ? PenActicity::kSwitchDegrees : -PenActicity::kSwitchDegrees, 0, 0});
+  onoffcheck = !onoffcheck;
+}
+
+void PenActicity1::Updown() {
+  PlaySourceOf(updownsound);
+  SlideTo(c5, updonwcheck ? kUpperSlideUp : kSlideDown);
+  updonwcheck = !updonwcheck;
+}
+
+void PenActicity1::Updown1() {
+  PlaySourceOf(updownsound);
+  SlideTo(c6, updonwcheck1 ? kLowerSlideUp : kSlideDown);
+  updonwcheck1 = !updonwcheck1;
+}
+
+void EightButtonTaps::OnUpdate() {
+  if (InputBlockedOrOverControl()) return;
+  const Ref<Object> part = PressedObject(Camera::Main());
+  if (!part) return;
+  if (part->name == switchName) {
+    VibrateMedium();
+    pen->OnOffButton();
+  } else if (part->name == headName) {
+    VibrateMedium();
+    pen->UperButtonFun();
+  } else if (part->name == upperSlideName) {
+    VibrateMedium();
+    pen->Updown();
+  } else if (part->name == lowerSlideName) {
+    VibrateMedium();
+    pen->Updown1();
+  } else if (part->name.starts_with("button")) {
+    pen->ButtonPress(part->name);
+  }
+}
+
+void IndicatorLamp::OnLateUpdate() {
+  const bool on = lit && lit();
+  if (_shown == on) return;
+  _shown = on;
+  kit::MaterialOf(object()) = on ? kit::Glow(color) : kit::Plastic(color.Darker(0.35f));
+}
+
+void Pencil::OnUpdate() {
+  if (InputBlockedOrOverControl()) return;
+  const Ref<Object> part = PressedObject(mainCamera);
+  if (!part) return;
+  Log::Debug("Hitting: {}", part->name);
+  if (part->name == "Pencil") PencilButton();
+}
+
+void Pencil::PencilButton() {
+  Tween::LocalMove(Tip, pencilCheck ? kTipOut : kTipIn, kTipSeconds);
+  if (SoundOn()) PlaySourceOf(Sound);
+  if (pencilCheck) VibrateMedium();
+  pencilCheck = !pencilCheck;
+}
+
+void Orvek_PencilModelHandler::ModelActivator(int index) {
+  if (index < 0 || index >= static_cast<int>(pencils.size())) return;
+  for (const Ref<Object>& pencil : pencils) pencil->SetActive(false);
+  pencils[index]->SetActive(true);
+}
+
+}  // namespace dawdle::pens

@@ -1,0 +1,210 @@
+// The light-up pop-it: a handheld game of silicone bubbles in a white case. It stands facing the camera, which looks
+// up at it a little, and each round brings one of three boards.
+#include "toys/fidget/pop_it/bubble.h"
+#include "toys/fidget/pop_it/electric_pop_it.h"
+
+namespace dawdle::pop_it {
+namespace {
+
+constexpr float kCaseMargin = 0.26f, kCaseThickness = 0.44f, kPadThickness = 0.24f;
+/// The pad stands proud of the case, so that a pushed bubble has room behind it.
+constexpr float kPadZ = -kCaseThickness / 2 - 0.1f;
+constexpr float kFlipSeconds = 0.8f;
+
+struct BoardShape {
+  const char* name;
+  kit::Outline outline;  ///< Of the pad.
+  Vec2 size;             ///< Of its bounds.
+  std::vector<Vec2> cells;
+  float bubble;  ///< Radius.
+  Color color;
+};
+
+std::vector<Vec2> Rings() {
+  std::vector<Vec2> cells{{0, 0}};
+  for (int i = 0; i < 6; ++i) cells.push_back(Polar(90 + 60 * i, 0.6f));
+  for (int i = 0; i < 12; ++i) cells.push_back(Polar(90 + 30 * i, 1.18f));
+  return cells;
+}
+
+std::vector<Vec2> Grid(int side, float spacing) {
+  std::vector<Vec2> cells;
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      cells.push_back(Vec2(column - (side - 1) / 2.f, (side - 1) / 2.f - row) * spacing);
+    }
+  }
+  return cells;
+}
+
+std::vector<Vec2> Honeycomb(float spacing) {
+  std::vector<Vec2> cells;
+  for (int r = -2; r <= 2; ++r) {
+    for (int q = -2; q <= 2; ++q) {
+      if (std::abs(q + r) <= 2) cells.push_back(Vec2(q + r / 2.f, -r * std::sqrt(3.f) / 2) * spacing);
+    }
+  }
+  return cells;
+}
+
+const std::array<BoardShape, 3>& Shapes() {
+  static const std::array<BoardShape, 3> shapes{{
+      {"Round", kit::outline::Circle(1.55f, 48), {3.1f, 3.1f}, Rings(), 0.25f, kit::kSky},
+      {"Square", kit::outline::RoundedRect({2.9f, 2.9f}, 0.5f, 8), {2.9f, 2.9f}, Grid(4, 0.68f), 0.28f, kit::kPink},
+      {"Honeycomb",
+       kit::outline::Moved(kit::outline::Polygon(6, 1.78f, 0.32f), {}, 30),
+       {3.56f, 3.1f},
+       Honeycomb(0.64f),
+       0.26f,
+       kit::kMint},
+  }};
+  return shapes;
+}
+
+/// The white case with a coloured lip, and the holed pad that the bubbles sit in.
+MeshPtr BodyMesh(const BoardShape& shape) {
+  return kit::Cached({"ElectricPopItBody", shape.name}, [&] {
+    std::vector<kit::Outline> holes;
+    for (const Vec2 cell : shape.cells) holes.push_back(BubbleHole(shape.bubble, cell));
+    const kit::Outline outer = kit::outline::Offset(shape.outline, kCaseMargin);
+    const MeshPtr caseBody = kit::Extrude(outer, kCaseThickness, {.bevel = 0.16f});
+    const MeshPtr lip = kit::Extrude(kit::outline::Offset(shape.outline, 0.1f), 0.08f,
+                                     {.bevel = 0.035f, .holes = {kit::outline::Offset(shape.outline, 0.02f)}});
+    const MeshPtr pad = kit::Extrude(shape.outline, kPadThickness, {.bevel = 0.03f, .holes = holes});
+    return kit::Assembly()
+        .Add(caseBody, {.color = kit::kCream})
+        .Add(lip, {.at = {0, 0, -kCaseThickness / 2 - 0.03f}, .color = Lerp(shape.color, kWhite, 0.25f)})
+        .Add(pad, {.at = {0, 0, kPadZ}, .color = shape.color})
+        .Baked({.strength = 0.7f, .extraTriangles = 0.2f});
+  });
+}
+
+Template Board(const BoardShape& shape) {
+  return [&shape](Parent parent) {
+    const auto board = kit::Solid(parent, shape.name, BodyMesh(shape), kit::Plastic());
+    board->tag = "Finish";
+    const Vec2 size = shape.size + 2 * kCaseMargin;
+    board->Add<BoxCollider>(Vec3(size, kCaseThickness));
+    const auto game = board->Add<ElectricPopit>();
+    // Both sides, for the hollow of a bubble pushed through.
+    game->defaultMaterial = kit::Silicone(shape.color).DoubleSided();
+    game->selectedMaterial = kit::Glow(kit::kYellow).DoubleSided();
+    const float front = kPadZ - kPadThickness / 2 - 0.001f;
+    for (size_t i = 0; i < shape.cells.size(); ++i) {
+      const auto bubble = kit::Solid(board, fmt::format("Bubble {}", i + 1), BubbleMesh(shape.bubble),
+                                     game->defaultMaterial, {shape.cells[i], front});
+      bubble->tag = "Pop";
+      bubble->Add<BoxCollider>(Vec3(2 * shape.bubble + 0.08f, 2 * shape.bubble + 0.08f, 0.01f), Vec3(0, 0, -0.05f));
+      game->popObjects.push_back(bubble);
+    }
+    // A spin about its upright axis; the new lights come on while it is edge-on.
+    board->Add<Animator>()
+        ->State("flipAndReset", kFlipSeconds)
+        .Rotation(board, {{0, {0, 0, 0}}, {kFlipSeconds, {0, 360, 0}, Ease::InOutSine}})
+        .At(0, [] { kit::PlaySource("Woosh"); })
+        .At(kFlipSeconds / 2, [game] { game->ResetPopIt(); });
+    return board;
+  };
+}
+
+Ref<Object> Gameplay(Ref<Object> hud, Ref<ElectricPopItController> game) {
+  const auto gameplay = kit::Panel(hud, "Gameplay");
+  Tween::Fade(gameplay->Add<CanvasGroup>(), 0, 0.3f).From(1.f).Preset("out");
+  game->levelNumber = kit::Label(gameplay, "Level", Place::Top({0, -262}), "", {.size = 72});
+  game->recordLevelNumber =
+      kit::Label(gameplay, "Record", Place::Top({0, -336}), "", {.size = 42, .color = kit::kMutedInk});
+  game->levelTimer = kit::ScoreChip(gameplay, "Timer", Place::Top({0, -450}, {0, 110}), "60",
+                                    {.icon = "timer", .iconColor = kit::kCoral});
+  game->targetForNegativeTime = game->levelTimer->object()->parent();
+  kit::Label(gameplay, "How", Place::Bottom({0, 472}), "Pop only the glowing bubbles",
+             {.size = 44, .color = kit::kMutedInk});
+  game->progressBar = kit::ProgressBar(gameplay, "Rounds", Place::Bottom({0, 400}, {600, 44}), 0, kit::kMint);
+  game->negativeTime = [](Parent parent) {
+    return kit::Label(parent, "Minus Time", Place::Center(), "-1",
+                      {.size = 84, .color = kit::kCoral, .outline = kWhite})
+        ->object();
+  };
+  return gameplay;
+}
+
+Ref<Object> ResultPanel(Ref<Object> hud, std::string name, kit::DialogOptions options, AudioClip sound) {
+  const auto panel = kit::Dialog(hud, std::move(name), options)->object();
+  kit::Source(panel, std::move(sound), {.playOnWake = true});
+  Tween::PunchScale(panel, {0.05f, 0.05f, 0}, 0.5f, 3).Delay(0.2f).Preset("active");
+  return panel;
+}
+
+/// A cream sheet over the game that clears when a round begins and covers it between levels.
+Ref<Object> Fade(Scene& scene, Ref<ElectricPopItController> game) {
+  const auto sheet =
+      kit::Plate(kit::Hud(scene, "Fade Canvas", kit::kOverlayOrder - 1), "Fade", Place::Fill(), kit::kCream);
+  sheet->blocksTouches = true;
+  const Ref<Object> fade = sheet->object();
+  Tween::Fade(sheet, 0, 0.45f)
+      .From(1.f)
+      .OnComplete([fade, game] {
+        fade->SetActive(false);
+        game->StartGame();
+      })
+      .Preset("fadeOut");
+  Tween::Fade(sheet, 1, 0.35f)
+      .From(0.f)
+      .OnStart([fade] { fade->SetActive(true); })
+      .OnComplete([game] {
+        game->levelComplete->SetActive(false);
+        game->levelFail->SetActive(false);
+        game->raycastBlock->SetActive(false);
+        Tween::PlayBackwards(game->gameplay, "out");
+        game->StartLevel();
+      })
+      .Preset("fadeIn");
+  return fade;
+}
+
+void Build(Scene& scene) {
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
+                     .width = 5.1f,
+                     .target = {0, 0.25f, 0},
+                     .pitch = -12,
+                     .ground = kit::Ground::Wall,
+                     .groundAt = kCaseThickness / 2,
+                     .fieldOfView = 26});
+
+  const auto rules = scene.Create("Game");
+  kit::Source(rules);
+  const auto game = rules->Add<ElectricPopItController>();
+  for (const BoardShape& shape : Shapes()) game->popIts.push_back(Board(shape));
+  game->popSounds = kit::sound::Variants(kit::sound::Pop, 6);
+  kit::Source(scene, "Woosh", kit::sound::Whoosh(0, 1.2f), {.volume = 0.6f});
+
+  const auto hud = kit::Hud(scene);
+  game->gameplay = Gameplay(hud, game);
+  const auto block = kit::Plate(hud, "Raycast Block", Place::Fill(), kClear);
+  block->blocksTouches = true;
+  game->raycastBlock = block->object();
+  game->raycastBlock->SetActive(false);
+  game->levelComplete = ResultPanel(hud, "Level Complete",
+                                    {.title = "Level complete!",
+                                     .body = "Three boards cleared in time.",
+                                     .icon = "emoji_events",
+                                     .buttons = {{"Continue", [game] { game->OnContinueButtonPressed(); }}}},
+                                    kit::sound::Success());
+  game->levelFail = ResultPanel(hud, "Level Failed",
+                                {.title = "Time is up",
+                                 .body = "Pop only the bubbles that light up.",
+                                 .icon = "timer_off",
+                                 .buttons = {{"Retry", [game] { game->OnRetryLevelButtonPressed(); }}}},
+                                kit::sound::Failure());
+  game->levelCompleteParticles = kit::effects::ScreenConfettiWhenShown("Confetti");
+  game->fade = Fade(scene, game);
+}
+
+const Registration kElectricPopIt({.scene = "ElectricPopIt",
+                                   .title = "Light-Up Pop-It",
+                                   .categories = {Category::Fidget, Category::Arcade},
+                                   .color = kit::kSky,
+                                   .build = Build,
+                                   .icon = {.center = {0.5f, 0.532f}, .size = 0.9f, .wait = 0.8f}});
+
+}  // namespace
+}  // namespace dawdle::pop_it

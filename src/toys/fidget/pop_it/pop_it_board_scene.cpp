@@ -1,0 +1,101 @@
+// A square silicone pop-it dyed in rainbow columns, with bright bubbles on its front and pearl ones on its back.
+// Pressing a bubble in pushes it out on the other face; the flip button turns the board over to press those back.
+// The dial under it shows, when tapped, which face is up.
+#include "shell/components/main_object.h"
+#include "toys/fidget/pop_it/board.h"
+#include "toys/fidget/pop_it/bubble.h"
+#include "toys/fidget/pop_it/pop_it_board.h"
+
+namespace dawdle::pop_it {
+namespace {
+
+constexpr int kSide = 6;
+constexpr float kCell = 0.4f, kRadius = 0.18f;
+constexpr Vec3 kLaid{-90.256f, 0, 0};  // The board is modelled lying down, and this stands it up facing the camera.
+
+BoardShape Shape() {
+  BoardShape shape{.outline = kit::outline::RoundedRect(Vec2(kSide * kCell + 0.08f), 0.3f, 8),
+                   .radius = kRadius,
+                   .bands = {kit::kCoral, kit::kOrange, kit::kYellow, kit::kMint, kit::kSky, kit::kViolet},
+                   .across = true};
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      shape.bubbles.push_back(Vec2(column - (kSide - 1) / 2.f, (kSide - 1) / 2.f - row) * kCell);
+    }
+  }
+  return shape;
+}
+
+/// One face's bubbles, named by their place so that the two faces' bubbles in one hole share a name.
+void AddFace(Ref<Object> board, const BoardShape& shape, bool front) {
+  const auto face = board->Create(front ? "Front" : "Back");
+  const float side = front ? 1 : -1;
+  for (int i = 0; i < static_cast<int>(shape.bubbles.size()); ++i) {
+    const Vec2 at = shape.bubbles[i];
+    const Color color = front ? shape.ColorAt(at) : kit::kCream;
+    const auto bubble =
+        kit::Solid(face, fmt::format("Bubble {}-{}", i / kSide + 1, i % kSide + 1), BubbleMesh(kRadius),
+                   kit::Silicone(color), {at.x, side * (shape.sheet / 2 + 0.001f), at.y}, {side * 90, 0, 0});
+    bubble->tag = "Pop";
+    bubble->Add<BoxCollider>(Vec3(kCell, kCell, 0.01f), Vec3(0, 0, -0.05f));
+    if (!front) {
+      // What is out in front is in at the back, until it is pushed through.
+      bubble->Get<MeshRenderer>()->SetBlendWeight(0, Rotating1::kPushed);
+      bubble->Get<BoxCollider>()->SetEnabled(false);
+    }
+  }
+}
+
+/// A two-tone dial: its top half is the colour of the face that is up.
+MeshPtr DialMesh() {
+  const kit::Outline half = kit::outline::Arc(0.26f, 0, 180, 16);
+  const MeshPtr piece = kit::Extrude(half, 0.12f, {.bevel = 0.04f});
+  return kit::Assembly()
+      .Add(kit::Washer(0.34f, 0.27f, 0.1f, 0.03f), {.turn = {90, 0, 0}, .color = kit::kSteel})
+      .Add(piece, {.at = {0, 0.01f, 0}, .color = kit::kCream})
+      .Add(piece, {.at = {0, -0.01f, 0}, .turn = {0, 0, 180}, .color = kit::kCoral})
+      .Build();
+}
+
+void Build(Scene& scene) {
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
+                     .width = 3.3f,
+                     .target = {0, -0.25f, 0},
+                     .pitch = -18,
+                     .ground = kit::Ground::Wall,
+                     .groundAt = 0.2f,
+                     .fieldOfView = 26});
+  const BoardShape shape = Shape();
+  const auto board = kit::Solid(scene, "Board", kit::Placed(BoardMesh(shape), {.turn = {90, 0, 0}}), kit::Silicone(),
+                                {0, 0.1f, 0}, kLaid);
+  AddFace(board, shape, true);
+  AddFace(board, shape, false);
+
+  const auto rules = scene.Create("Rules");
+  rules->Add<MainObject>()->Object = board;
+  rules->Add<Rotating1>();
+
+  const auto dial =
+      kit::Solid(scene, "Side", kit::Cached("PopItSideDial", DialMesh), kit::Plastic(), {0, -1.95f, 0}, {0, 0, 180});
+  dial->Add<SphereCollider>(0.4f);
+  dial->Add<Rotating>();
+
+  const auto sounds = scene.Create("Sounds");
+  for (int i = 0; i < 7; ++i) kit::Source(sounds, fmt::format("Bublepop{}", i), kit::sound::Pop(i, 0.95f + 0.02f * i));
+  kit::Source(sounds, "Woosh", kit::sound::Whoosh());
+  kit::Source(sounds, "Press", kit::sound::Click(2));
+
+  const auto hud = kit::Hud(scene);
+  FlipButton(hud, Place::BottomLeft({190, 330}), board);
+}
+
+const Registration kPopItBoard(
+    {.scene = "PopItBoard",
+     .title = "Two-Sided Pop-It",
+     .categories = {Category::Fidget},
+     .color = kit::kViolet,
+     .build = Build,
+     .icon = {.center = {0.5f, 0.43f}, .size = 1.0f, .script = R"(drag "Bubble 3-1" "Bubble 3-6" 0.3)"}});
+
+}  // namespace
+}  // namespace dawdle::pop_it

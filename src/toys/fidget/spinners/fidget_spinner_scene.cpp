@@ -1,0 +1,55 @@
+// A fidget spinner standing face on, flicked by a swipe anywhere. It turns about z on a 2D body.
+#include "toys/fidget/spinners/spin_sound.h"
+#include "toys/fidget/spinners/spinner_model.h"
+#include "toys/fidget/spinners/spinners.h"
+
+namespace dawdle::spinners {
+namespace {
+
+void Build(Scene& scene) {
+  Physics2D::SetGravity({});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
+                     .width = 3.95f,
+                     .target = {0, -0.15f, 0},
+                     .pitch = -24,
+                     .ground = kit::Ground::Wall,
+                     .groundAt = 0.6f,
+                     .fieldOfView = 26});
+
+  const std::vector<MeshPtr> looks = SpinnerLooks(0.8f);
+
+  const auto spinner = kit::Solid(scene, "Spinner", looks[0], kit::Plastic());
+  spinner->Get<MeshRenderer>()->moreMaterials = SpinnerMetals();
+  const auto body = spinner->Add<RigidBody2D>(1.f);
+  body->gravityScale = 0;
+  body->angularDrag = 0.12f;
+  body->freeze = Freeze::PositionX | Freeze::PositionY;
+  spinner->Add<CircleCollider2D>(1.6f);
+
+  const auto script = spinner->Add<FidgetScript>();
+  script->obj = spinner;
+  script->rigidbody = body;
+  script->FidgetSprites = looks;
+  script->fidgetAS = kit::Source(spinner, kit::sound::WhirrLoop(), {.volume = 0, .loop = true});
+  spinner->Add<PitchWithSpin>()->body = body;
+
+  const auto hud = kit::Hud(scene);
+  kit::Label(hud, "Caption", Place::Top({0, -260}), "Swipe to spin it", {.size = 52});
+  kit::HintHand(hud, "Hand", Place::Center({-220, -40}), {.path = {{440, 0}}, .seconds = 0.5f});
+  const auto clicks = kit::sound::Variants(kit::sound::Switch, 3, 1.2f);
+  kit::RoundButton(hud, "Change", Place::Bottom({0, 330}), "palette", [=] {
+    script->CHangeFidgetButton();
+    kit::PlaySound(Random::Pick(clicks));
+    Tween::PunchScale(spinner, Vec3(0.12f), 0.35f, 3);
+  });
+}
+
+const Registration kFidgetSpinner({.scene = "FidgetSpinner",
+                                   .title = "Fidget Spinner",
+                                   .categories = {Category::Fidget},
+                                   .color = kit::kSky,
+                                   .build = Build,
+                                   .icon = {.center = {0.5f, 0.5f}, .size = 0.95f}});
+
+}  // namespace
+}  // namespace dawdle::spinners

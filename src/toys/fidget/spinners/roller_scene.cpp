@@ -1,0 +1,87 @@
+// A ribbed roller on an axle between two posts, seen from above. Strokes across it roll it, and its ribs click.
+#include "toys/fidget/spinners/spinners.h"
+
+namespace dawdle::spinners {
+namespace {
+
+constexpr float kRadius = 0.78f, kLength = 3;
+constexpr float kAxle = 1.05f;  ///< Height of the axle above the floor.
+
+MeshPtr RollerMesh() {
+  const float half = kLength / 2;
+  const MeshPtr ribs = kit::Lathe({{0, -half},
+                                   {kRadius - 0.04f, -half},
+                                   {kRadius, -half + 0.12f},
+                                   {kRadius, half - 0.12f},
+                                   {kRadius - 0.04f, half},
+                                   {0, half}},
+                                  {.round = 0.05f,
+                                   .flutes = 22,
+                                   .fluteDepth = 0.09f,
+                                   .fluteFrom = -half + 0.1f,
+                                   .fluteTo = half - 0.1f,
+                                   .detail = 1.4f});
+  const MeshPtr band = kit::Torus(kRadius - 0.02f, 0.06f, 0.8f);
+  return kit::Assembly()
+      .Add(ribs, {.turn = {0, 0, 90}, .color = kit::kMint})
+      .Add(band, {.at = {-0.5f, 0, 0}, .turn = {0, 0, 90}, .color = kit::kCream})
+      .Add(band, {.at = {0.5f, 0, 0}, .turn = {0, 0, 90}, .color = kit::kCream})
+      .AddPair(kit::Cylinder(0.3f, 0.14f, 0.05f, 0.7f),
+               {.at = {half + 0.05f, 0, 0}, .turn = {0, 0, 90}, .color = kit::kYellow})
+      .Baked();
+}
+
+MeshPtr FrameMesh() {
+  const float half = kLength / 2 + 0.38f;
+  return kit::Assembly()
+      .Add(kit::RoundedBox({kLength + 1.3f, 0.32f, 1.9f}, 0.14f), {.at = {0, 0.16f, 0}, .color = kit::kCoral})
+      .AddPair(kit::RoundedBox({0.34f, kAxle + 0.2f, 0.9f}, 0.15f),
+               {.at = {half, 0.25f + kAxle / 2, 0}, .color = kit::kCoral})
+      .AddPair(kit::Cylinder(0.16f, 0.46f, 0.05f, 0.6f),
+               {.at = {half - 0.05f, kAxle, 0}, .turn = {0, 0, 90}, .color = kit::kCream})
+      .Baked({.floor = 0});
+}
+
+/// Pitches the clicks of the ribs to how fast the roller turns.
+class RibClicks : public Component {
+ public:
+  Ref<gesture::Dial> dial;
+
+ private:
+  void OnUpdate() override {
+    const float speed = std::abs(DeltaAngle(_last, dial->angle())) / std::max(Time::Delta(), 1e-4f);
+    _last = dial->angle();
+    _smooth = Lerp(_smooth, speed, 0.2f);
+    Get<AudioSource>()->pitch = Lerp(0.7f, 1.6f, std::min(_smooth / 600, 1.f));
+  }
+
+  float _last = 0, _smooth = 0;
+};
+
+void Build(Scene& scene) {
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 5.3f, .target = {0, 0.6f, 0}, .pitch = 48});
+  kit::Solid(scene, "Frame", kit::Cached("Roller frame", FrameMesh), kit::Plastic());
+  const auto roller =
+      kit::Solid(scene, "Roller", kit::Cached("Ribbed roller", RollerMesh), kit::Silicone(), {0, kAxle, 0});
+  roller->Add<CylinderCollider>(kRadius + 0.1f, kLength + 0.2f, LongAxis::X);
+  roller->Add<gesture::Selectable>();
+  const auto dial = roller->Add<gesture::Dial>(kRight);
+  dial->radius = kRadius;
+  kit::Source(roller, kit::sound::RatchetLoop(), {.loop = true});
+  roller->Add<DownScript>();
+  roller->Add<RibClicks>()->dial = dial;
+
+  const auto hud = kit::Hud(scene);
+  kit::Label(hud, "Caption", Place::Top({0, -260}), "Roll it up and down", {.size = 52});
+  kit::HintHand(hud, "Hand", Place::Center({0, 60}), {.path = {{0, -200}}, .target = roller});
+}
+
+const Registration kRoller({.scene = "Roller",
+                            .title = "Roller",
+                            .categories = {Category::Fidget},
+                            .color = kit::kMint,
+                            .build = Build,
+                            .icon = {.center = {0.5f, 0.5f}, .size = 1}});
+
+}  // namespace
+}  // namespace dawdle::spinners

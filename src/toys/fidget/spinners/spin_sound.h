@@ -1,0 +1,37 @@
+// Shared by the spinner scenes: a looping sound that rises in pitch with a 2D body's spin.
+#pragma once
+
+#include "shell/shell.h"
+
+namespace dawdle::spinners {
+
+class PitchWithSpin : public Component {
+ public:
+  Ref<RigidBody2D> body;
+  float low = 0.6f, high = 1.8f;
+  float fullSpeed = 1800;  ///< Degrees a second at which the pitch is `high`.
+
+ private:
+  void OnUpdate() override {
+    Get<AudioSource>()->pitch = Lerp(low, high, std::min(std::abs(body->angularVelocity) / fullSpeed, 1.f));
+  }
+};
+
+}  // namespace dawdle::spinners
+
+namespace dawdle::spinners {
+
+/// The same for a 3D body turning about y, in radians a second.
+class PitchWithSpin3D : public Component {
+ public:
+  Ref<RigidBody> body;
+  float low = 0.6f, high = 1.6f;
+  float fullSpeed = 40;
+
+ private:
+  void OnUpdate() override {
+    Get<AudioSource>()->pitch = Lerp(low, high, std::min(std::abs(body->angularVelocity.y) / fullSpeed, 1.f));
+  }
+};
+
+}  // namespace dawdle::spinners

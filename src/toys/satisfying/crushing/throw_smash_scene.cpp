@@ -1,0 +1,122 @@
+// A vase, a plate or a bottle floats in front of a wall with a target on it. Swipe up to throw it; it shatters into its
+// own pieces, which pile up on the floor until every third throw sweeps them away.
+#include "kit/fracture.h"
+#include "toys/satisfying/crushing/crushing.h"
+
+namespace dawdle::crushing {
+namespace {
+
+constexpr Vec3 kReady{0, 1.3f, 0};
+constexpr float kWallZ = 6.5f;
+constexpr int kShards = 12;
+
+struct Breakable {
+  std::string name;
+  std::function<MeshPtr()> mesh;
+  Material material, inside;
+  AudioClip (*sound)(int, float);
+  float pitch = 1;
+};
+
+MeshPtr VaseMesh() {
+  return kit::Lathe({{0, -0.7f}, {0.32f, -0.7f}, {0.5f, -0.3f}, {0.46f, 0.2f}, {0.2f, 0.5f}, {0.22f, 0.7f}, {0, 0.7f}},
+                    {.smooth = true, .flutes = 10, .fluteDepth = 0.04f});
+}
+
+MeshPtr PlateMesh() {
+  return kit::Assembly()
+      .Add(kit::Lathe({{0, -0.05f}, {0.45f, -0.05f}, {0.72f, 0.05f}, {0.75f, 0.1f}, {0.5f, 0.04f}, {0, 0.04f}},
+                      {.round = 0.03f}),
+           {.turn = {-70, 0, 0}, .color = kit::kCream})
+      .Add(kit::Torus(0.7f, 0.035f), {.at = {0, 0.068f, -0.025f}, .turn = {-70, 0, 0}, .color = kit::kSky})
+      .Build();
+}
+
+MeshPtr BottleMesh() {
+  return kit::Lathe(
+      {{0, -0.7f}, {0.3f, -0.7f}, {0.32f, 0.1f}, {0.14f, 0.4f}, {0.11f, 0.68f}, {0.13f, 0.72f}, {0, 0.72f}},
+      {.round = 0.06f});
+}
+
+const std::vector<Breakable>& Breakables() {
+  static const std::vector<Breakable> all{
+      {"Vase", VaseMesh, kit::Ceramic(kit::kPink), kit::Ceramic(kit::kCream), kit::sound::Crack, 0.9f},
+      {"Plate", PlateMesh, kit::Ceramic(kWhite), kit::Ceramic(kit::kCream), kit::sound::Crack, 1.15f},
+      {"Bottle", BottleMesh, kit::Glass(kit::kMint, 0.55f), kit::Glass(Color::Hex(0xC9F2DD), 0.7f),
+       kit::sound::Shatter},
+  };
+  return all;
+}
+
+Template BreakableTemplate(const Breakable& kind) {
+  return [&kind](Parent parent) {
+    const Ref<Object> item = kit::Solid(parent, "Throwable", kit::Cached("Throwable " + kind.name, kind.mesh),
+                                        kind.material, kReady, {0, Random::Float(-30, 30), 0});
+    item->Add<MeshCollider>()->convex = true;
+    const auto body = item->Add<RigidBody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    body->continuous = true;
+    const auto fracture = item->Add<kit::PreFracturedMesh>();
+    fracture->pieces = kShards;
+    fracture->seed = Random::Int(1, 4);
+    fracture->crossSection = kind.inside;
+    fracture->burst = 2.5f;
+    item->Add<CollisionDetector>()->audioClip = kind.sound(Random::Int(0, 6), kind.pitch);
+    Tween::Scale(item, 0.85f, 0.3f).From(0.3f).Ease(Ease::OutBack);
+    return item;
+  };
+}
+
+void AddRoom(Scene& scene) {
+  const Ref<Object> wall = kit::Solid(scene, "Wall", kit::RoundedBox({12, 9, 0.6f}, 0.2f),
+                                      kit::Matte(Color::Hex(0xFFE3D3)), {0, 4.5f, kWallZ + 0.3f});
+  wall->tag = kWallTag;
+  wall->Add<BoxCollider>();
+  kit::Solid(wall, "Skirting", kit::RoundedBox({12, 0.4f, 0.2f}, 0.06f), kit::Wood(kit::kBeech), {0, -4.3f, -0.36f});
+  const std::array rings{kit::kCoral, kit::kCream, kit::kCoral, kit::kCream, kit::kYellow};
+  for (int ring = 0; ring < static_cast<int>(rings.size()); ++ring) {
+    kit::Solid(wall, fmt::format("Target {}", ring + 1), kit::Cylinder(1.2f - ring * 0.24f, 0.04f, 0.02f),
+               kit::Matte(rings[ring]), {0, -1.3f, -0.32f - ring * 0.012f}, {90, 0, 0});
+  }
+  scene.Create("Floor")->Add<BoxCollider>(Vec3(14, 1, 16), Vec3(0, -0.5f, 2));
+  // Shelves that show the wall's depth.
+  for (const float side : {-1.f, 1.f}) {
+    kit::Solid(wall, "Shelf", kit::RoundedBox({1.8f, 0.14f, 0.6f}, 0.05f), kit::Wood(kit::kWalnut),
+               {side * 3.6f, 1.1f, -0.6f});
+    kit::Solid(wall, "Plant", kit::Sphere(0.32f), kit::Matte(kit::kMint), {side * 3.4f, 1.45f, -0.6f});
+    kit::Solid(wall, "Pot", kit::Cylinder(0.22f, 0.3f), kit::Ceramic(kit::kOrange), {side * 3.4f, 1.3f, -0.6f});
+  }
+}
+
+void Build(Scene& scene) {
+  kit::Stage(
+      scene,
+      {.backdrop = kit::Backdrop::Peach, .target = {0, 2.0f, 3}, .position = Vec3(0, 3.3f, -8.5f), .shadowRange = 14});
+  AddRoom(scene);
+
+  const Ref<Object> hud = kit::Hud(scene);
+  kit::Label(hud, "Caption", Place::Top({0, -117}), "Swipe up", {.size = 52});
+  const Ref<Object> controllerObject = scene.Create("Thrower");
+  kit::Source(controllerObject, {}, {.volume = 0.9f});
+  const auto controller = controllerObject->Add<GameControllerBreakable>();
+  for (const Breakable& kind : Breakables()) controller->Items.push_back(BreakableTemplate(kind));
+  controller->Objparent = scene.Create("Items");
+  controller->wall = Scene::Find("Wall");
+  controller->FracturePiecesPrefab = [](Parent parent) { return parent.Create("Fracture Pieces"); };
+  controller->handIndicator =
+      kit::HintHand(hud, "Hand", Place::Center({0, -500}), {.path = {{0, 560}}, .seconds = 0.7f, .untilTouch = false})
+          ->object();
+}
+
+const Registration kThrowSmash({
+    .scene = "ThrowSmash",
+    .title = "Throw & Smash",
+    .categories = {Category::Satisfying, Category::Casual},
+    .color = kit::kCoral,
+    .build = Build,
+    .icon = {.center = {0.5f, 0.44f}, .size = 1, .wait = 0.25f, .script = "wait 0.5\ndrag 0.5,0.8 0.5,0.6 0.15"},
+});
+
+}  // namespace
+}  // namespace dawdle::crushing

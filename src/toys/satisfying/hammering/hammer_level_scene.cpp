@@ -1,0 +1,90 @@
+// The timed level on the plank board: drive every nail in before the seconds run out. Each win brings one more nail
+// and five more seconds, up to eleven nails; a loss starts again from five.
+#include "toys/satisfying/hammering/hammer_props.h"
+#include "toys/satisfying/hammering/hammering.h"
+
+namespace dawdle::hammering {
+namespace {
+
+namespace effects = kit::effects;
+
+constexpr float kTop = HammerLevelClock::kHammerY;
+constexpr Vec3 kCameraRest{0, 19, 12.5f};  ///< In the camera's own frame; a win pushes in to `kWonCamera`.
+
+void Build(Scene& scene) {
+  const kit::StageParts stage = BoardStage(scene, kTop);
+  // The camera hangs in a rig set square to it, so that the rig's moves are along the view.
+  const Ref<Object> camera = stage.camera->object();
+  const Ref<Object> mount = scene.Create("Camera Mount", camera->position() - camera->rotation() * kCameraRest);
+  mount->SetRotation(camera->rotation());
+  const Ref<Object> rig = mount->Create("Camera Rig", kCameraRest);
+  camera->SetParent(rig);
+
+  Board(scene, kTop);
+  const HammerParts hammer = ClawHammer(scene, 0);
+  hammer.hammer->SetPosition({6.5f, kTop, 3.5f});
+  hammer.hammer->Add<HammerAnimationController>();
+  const auto done = hammer.hammer->Add<Animationcomplete>();
+  done->hamer = hammer.hammer;
+  done->Mainhamer = hammer.hammer;
+  hammer.blow->At(0.32f, [done] { done->comp(); });
+  hammer.animator->OnFlag(HammerActivity::Play, "HammerAnimation", "");
+
+  const Ref<Object> rules = scene.Create("Level");
+  const auto level = rules->Add<HammerActivity>();
+  level->mainCam = rig;
+  level->mainHammer = hammer.hammer;
+  level->hammer = hammer.head;
+  level->nail = StandingNail(2 * FixingPart::kFixedY, 1.6f);
+
+  // The head's trigger, at the face, moved by the swing.
+  const Ref<Object> face = hammer.head->Create("Hammer Face", {0, 0.32f, 0});
+  const auto faceCollider = face->Add<BoxCollider>(Vec3(0.75f, 0.9f, 0.75f));
+  faceCollider->isTrigger = true;
+  faceCollider->ignoreRays = true;
+  face->Add<RigidBody>()->isKinematic = true;
+  const auto fixing = face->Add<FixingPart>();
+  fixing->fixnail = DrivenNail(0);
+  fixing->NailSound = kit::TakesSource(scene, "Nail Sound", NailTakes(), 0.7f);
+  fixing->Woodsound = kit::TakesSource(scene, "Wood Sound", WoodTakes(), 0.75f);
+  fixing->Level = rules;
+  const float scale = 15.2f / 5;
+  fixing->spark = effects::Emitter(scene, "Spark", effects::Sparks({.color = kit::kYellow, .scale = scale * 0.6f}));
+  fixing->smoke =
+      effects::Emitter(scene, "Smoke", effects::Dust({.color = Color::Hex(0xF3DDBB), .scale = scale * 0.5f}));
+
+  const Ref<Object> hud = kit::Hud(scene);
+  const auto clock = rules->Add<HammerLevelClock>();
+  clock->level = level;
+  clock->hammerAnimator = hammer.animator;
+  clock->mainHammer = hammer.hammer;
+  clock->secondsText = kit::ScoreChip(hud, "Seconds", Place::Top({-150, -270}), "30", {.icon = "timer"});
+  clock->nailsText =
+      kit::ScoreChip(hud, "Nails", Place::Top({150, -270}), "0 / 5", {.icon = "hardware", .iconColor = kit::kCoral});
+  level->secondText = clock->secondsText;
+  clock->wonBanner = kit::Banner(hud, "Won", Place::Center({0, 200}), "Nailed it!", kit::kMint);
+  clock->wonSound = kit::Source(scene, "Won Sound", kit::sound::Success(1), {.volume = 0.6f});
+  clock->lostSound = kit::Source(scene, "Lost Sound", kit::sound::Failure(0), {.volume = 0.55f});
+  kit::HintHand(hud, "Hint", Place::Center({60, 40}), {.caption = "Tap the nails, quick!"});
+
+  // What a loss shows: the card and its button.
+  const Ref<Object> lost = kit::Panel(hud, "Lost", Place::Center({0, 120}, {760, 420}));
+  kit::Card(lost, "Card", Place::Fill());
+  kit::Label(lost, "Title", Place::Top({0, -110}), "Time's up!", {.size = 68});
+  kit::Pill(lost, "Try Again", Place::Bottom({0, 110}, {420, 140}), "Try again", [level] { level->ReplayButton(); },
+            {.color = kit::kAccent});
+  lost->SetActive(false);
+  level->loseText = lost;
+}
+
+const Registration kHammer({
+    .scene = "hammer",
+    .title = "Hammer Rush",
+    .categories = {Category::Satisfying, Category::Casual},
+    .color = kit::kCoral,
+    .build = Build,
+    .icon = {.center = {0.5f, 0.33f}, .size = 0.78f, .script = "tap \"Nail\"\nwait 0.1", .controls = true},
+});
+
+}  // namespace
+}  // namespace dawdle::hammering

@@ -139,8 +139,8 @@ Ref<Object> DoubleEndBag(Ref<Object> beam) {
     const auto spring = ball->Add<SpringJoint>();
     spring->anchor = anchor;
     spring->connectedAnchor = end->position();
-    spring->stiffness = 260;
-    spring->damping = 3;
+    spring->stiffness = 120;
+    spring->damping = 1.5f;
     const auto cord = kit::Solid(bag, "Cord", kit::Cylinder(0.025f, 1, 0, 0.4f), kit::Plastic(kit::kInk));
     cord->Add<Cord>()->from = end;
     cord->Get<Cord>()->to = ball->Create("Cord end", anchor);

@@ -62,7 +62,7 @@ Ref<Object> Part(Ref<Object> parent, std::string name, MeshPtr mesh, Color color
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Mint,
                      .width = 3.3f,
-                     .target = {0, -0.5f, 0},
+                     .target = {0, -0.36f, 0},
                      .pitch = 10,
                      .ground = kit::Ground::Wall,
                      .groundAt = 1.1f,

@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "toys/fidget/drop_toys/bulbs.h"
+#include "toys/fidget/drop_toys/flower.h"
 #include "toys/fidget/drop_toys/pipe_belt.h"
 #include "toys/fidget/drop_toys/shark.h"
 
@@ -92,6 +93,35 @@ TEST(PipeBelt, PipesBoardTheBeltRideTenSecondsAndBreakOnceAtATap) {
 
   ASSERT_TRUE(driver.WaitUntil([&] { return !first; }, 10));
   EXPECT_NEAR(Time::SinceSceneLoad(), PipeCreating::kBoardingDelay + PipeCreating::kRide, 0.1f);
+}
+
+TEST(Flower, PetalsThatGrowBackFallAfreshAndTakeTheNewColour) {
+  Driver driver;
+  driver.Open("Flower");
+  const Ref<ColorChangePellam> petals = Scene::Find<ColorChangePellam>();
+  const Ref<Object> petal = petals->petalsList[8];
+  const Vec3 home = petal->localPosition();
+  driver.Tap("Petal 9");
+  driver.Frames(2);
+  const float firstFall = Length(petal->Get<RigidBody>()->velocity);
+  for (int i = 1; i <= kPetalCount; ++i) {
+    if (i != 9) driver.Tap(fmt::format("Petal {}", i));
+  }
+  driver.Wait(1);
+  EXPECT_LT(petal->localPosition().y, home.y - 1) << "it fell";
+
+  driver.Wait(3.2f);
+  EXPECT_LT(Distance(petal->localPosition(), home), 1e-3f);
+  EXPECT_NEAR(petal->localScale().x, 1, 1e-3f);
+  EXPECT_EQ(petal->tag, kPetalTag);
+  for (const Ref<Object>& each : petals->petalsList) {
+    EXPECT_EQ(each->Get<SpriteRenderer>()->color, petal->Get<SpriteRenderer>()->color);
+  }
+
+  // A petal of the new flower starts its fall from rest, not at the speed the last one reached.
+  driver.Tap("Petal 9");
+  driver.Frames(2);
+  EXPECT_NEAR(Length(petal->Get<RigidBody>()->velocity), firstFall, 0.1f);
 }
 
 }  // namespace

@@ -13,6 +13,23 @@ constexpr float kBalloonWidth = 8;           ///< At scale 1.
 constexpr Vec2 kKnot{0.5f, 150 / 640.f};     ///< In the balloon's picture.
 constexpr Vec2 kGrip{0.5f, 1 - 40 / 480.f};  ///< In the handle's picture.
 
+constexpr Vec2 kDial{149 / 600.f, 1 - 560 / 900.f};  ///< In the pump's picture.
+constexpr Vec3 kDialAt{-1.51f, -1.1f, -0.01f};       ///< On the pump.
+
+/// The gauge reads how full the balloon on the nozzle is.
+class GaugeNeedle : public Component {
+ public:
+  Ref<Object> balloon;
+  float fullTurn = -100;  ///< Degrees at the balloon's largest size.
+
+ private:
+  void OnUpdate() override {
+    const float full = balloon->active() ? balloon->localScale().x / HandPump::kSizes.back() : 0;
+    const float turn = std::remainder(object()->localEuler().z, 360.f);
+    object()->SetLocalEuler({0, 0, Lerp(turn, full * fullTurn, 0.25f)});
+  }
+};
+
 const std::array kBalloonColors{kit::kCoral, kit::kSky, kit::kYellow, kit::kMint, kit::kViolet, kit::kPink};
 
 std::vector<Sprite> BalloonSprites() {
@@ -57,7 +74,10 @@ void Build(Scene& scene) {
 
   const auto pump = scene.Create("Pump", kPumpAt);
   pump->SetLocalScale(kPumpScale);
-  kit::Cutout(pump, "Body", kit::Svg("hand_pump/pump.svg", {.pixels = 820}).WithWidth(6), {}, 1);
+  kit::Cutout(pump, "Body", kit::Svg("hand_pump/pump.svg", {.pixels = 820, .element = "body"}).WithWidth(6), {}, 1);
+  const auto needle = kit::Cutout(
+      pump, "Needle",
+      kit::Svg("hand_pump/pump.svg", {.pixels = 820, .element = "needle"}).WithWidth(6).WithPivot(kDial), kDialAt, 1);
   const auto handle =
       kit::Cutout(pump, "Handle", kit::Svg("hand_pump/handle.svg", {.pixels = 410}).WithWidth(3).WithPivot(kGrip),
                   HandPump::kHandleUp, 0);
@@ -73,6 +93,7 @@ void Build(Scene& scene) {
   toy->sound = kit::TakesSource(scene, "Stroke sound", {StrokeSound(0), StrokeSound(1), StrokeSound(2)});
   toy->sound1 = kit::Source(scene, "Release sound", ReleaseSound())->object();
   toy->baloons = BalloonSprites();
+  needle->Add<GaugeNeedle>()->balloon = balloon;
   toy->handTutorialIcon = kit::HintHand(kit::Hud(scene), "Hint", Place::Center({0, -30}), {.target = handle})->object();
 }
 

@@ -117,7 +117,7 @@ Ref<Object> AddKnives(Ref<Object> rotor, const char* name, bool big, Color handl
 
 void Build(Scene& scene) {
   kit::Stage(scene,
-             {.backdrop = kit::Backdrop::Mint, .width = 4.1f, .target = {-0.25f, 0.4f, 0.1f}, .pitch = 30, .yaw = 38});
+             {.backdrop = kit::Backdrop::Mint, .width = 4.4f, .target = {-0.5f, 0.45f, 0.1f}, .pitch = 30, .yaw = 38});
   // The food hangs over the board's end, where the knives turn.
   kit::Solid(scene, "Board", kit::RoundedBox({3.5f, kBoardTop, 1.6f}, 0.08f), kit::Wood(kit::kBeech),
              {1.45f, kBoardTop / 2, 0})

@@ -103,6 +103,7 @@ void Build(Scene& scene) {
   for (const Breakable& kind : Breakables()) controller->Items.push_back(BreakableTemplate(kind));
   controller->Objparent = scene.Create("Items");
   controller->wall = Scene::Find("Wall");
+  controller->thrown = kit::sound::Whoosh(1);
   controller->FracturePiecesPrefab = [](Parent parent) { return parent.Create("Fracture Pieces"); };
   controller->handIndicator =
       kit::HintHand(hud, "Hand", Place::Center({0, -500}), {.path = {{0, 560}}, .seconds = 0.7f, .untilTouch = false})

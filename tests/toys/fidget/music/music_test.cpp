@@ -21,7 +21,7 @@ int CentsOff(Driver& driver, float hz, const std::function<void()>& play) {
   std::vector<std::array<int16_t, 2>> frames(14000);
   std::ifstream(path, std::ios::binary).seekg(44).read(reinterpret_cast<char*>(frames.data()), frames.size() * 4);
   std::pair<double, int> strongest{0, 999};
-  for (int cents = -100; cents <= 100; cents += 4) {
+  for (int cents = -100; cents <= 100; ++cents) {
     const std::complex<double> turn = std::polar(1.0, kTau * hz * std::exp2(cents / 1200.0) / 48000);
     std::complex<double> sum;
     for (const auto& frame : frames) sum = sum * turn + static_cast<double>(frame[0]);

@@ -74,6 +74,29 @@ TEST(Telephone, WithSoundOffTheReceiverStillLiftsAndItsToneStillStops) {
   }
 }
 
+TEST(Telephone, ALoadingOverlayStopsALiftButNotAHangUp) {
+  Driver driver;
+  driver.Open("Telephone");
+  driver.Wait(0.2f);
+  const Ref<Object> receiver = Scene::Find("Receiver");
+  const float rest = receiver->position().y;
+  const auto tone = Scene::Find("Tone")->Get<AudioSource>();
+  driver.Down(0, receiver);
+  driver.Wait(0.5f);
+  ASSERT_TRUE(tone->isPlaying());
+  Loading::IsLoadingOn = true;
+  driver.Up(0);
+  driver.Wait(0.6f);
+  EXPECT_FALSE(tone->isPlaying());
+  EXPECT_NEAR(receiver->position().y, rest, 0.01f);
+  driver.Down(0, receiver);
+  driver.Wait(0.5f);
+  EXPECT_FALSE(tone->isPlaying());
+  EXPECT_NEAR(receiver->position().y, rest, 0.01f);
+  driver.Up(0);
+  Loading::IsLoadingOn = false;
+}
+
 TEST(Aquarium, ARippleSpreadsUnderTheFingerTenUnitsInFrontOfTheCamera) {
   Driver driver;
   driver.Open("Aquarium");

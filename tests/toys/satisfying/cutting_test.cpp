@@ -69,5 +69,67 @@ TEST(BarCutter, AnEmptiedHolderGoesAndTheCutBarsGoAfterFourSeconds) {
   EXPECT_FALSE(holder);
 }
 
+TEST(Saw, ASawHeldStillRaisesNothingAndAStrokeSinksIt) {
+  Driver app;
+  app.Open("Saw");
+  app.Wait(0.3f);
+  const Ref<Object> saw = Scene::Find("Saw Rig/Saw");
+  const float resting = saw->position().y;
+  app.Down(0, Spot(0.45, 0.5));
+  app.Wait(0.5f);
+  EXPECT_FLOAT_EQ(saw->position().y, resting);
+  EXPECT_FALSE(app.Heard());
+  app.Move(0, Spot(0.35, 0.47), 0.2f);
+  app.Frames(2);
+  EXPECT_LT(saw->position().y, resting - 5 * SawMovement::kSink);
+  EXPECT_TRUE(app.Heard());
+  app.Up(0);
+  app.Frames(2);
+  EXPECT_FALSE(Scene::Find<SawMovement>()->cuttingSound->isPlaying()) << "the rasp stops with the finger";
+}
+
+TEST(Saw, ABottomContactWithNoPieceLeftStillLiftsAndResetsTheSaw) {
+  Driver app;
+  app.Open("Saw");
+  app.Wait(0.3f);
+  const auto detector = Scene::Find<SawCollisionDetector_Orvek>();
+  detector->woodPiecesParent = Scene::Find("Saw_Activity")->Create("Empty Plank");
+  const Ref<Object> saw = detector->multiSetComponent->object();
+  saw->SetLocalPosition(saw->localPosition() - Vec3(0, 0.2f, 0));
+  const Ref<Object> edge = detector->object();
+  Scene::Find("Saw_Activity")->Create("Final Collider", edge->position())->Add<BoxCollider>(Vec3(0.1f));
+  app.Frames(2);
+  EXPECT_EQ(detector->count, 0);
+  EXPECT_FALSE(detector->multiSetComponent->enabled());
+  app.Wait(1.1f);
+  EXPECT_TRUE(detector->multiSetComponent->enabled());
+  EXPECT_NEAR(saw->localPosition().y, SawCollisionDetector_Orvek::kLifted.y, 1e-4f);
+}
+
+TEST(Saw, ThePlankChangeWaitsWhileTheFingerIsOnAButton) {
+  Driver app;
+  app.Open("Saw");
+  app.Wait(0.3f);
+  const auto game = Scene::Find<SawGameController_Orvek>();
+  const Ref<Object> plank = game->sawCollisionDetectorOrvek->woodPiecesParent;
+  app.Down(0, "Settings");
+  game->sawCollisionDetectorOrvek->count = SawGameController_Orvek::kPieces;
+  app.Wait(0.5f);
+  EXPECT_FALSE(game->check);
+  app.Move(0, Spot(0.5, 0.5));
+  app.Up(0);
+  app.Frames(2);
+  EXPECT_TRUE(game->check);
+  EXPECT_FALSE(game->sawCollisionDetectorOrvek->multiSetComponent->enabled()) << "the saw is held off";
+  app.Wait(3.2f);
+  EXPECT_FALSE(plank);
+  EXPECT_FALSE(game->check);
+  EXPECT_EQ(game->sawCollisionDetectorOrvek->count, 0);
+  EXPECT_TRUE(game->sawCollisionDetectorOrvek->multiSetComponent->enabled());
+  const Ref<Object> fresh = game->sawCollisionDetectorOrvek->woodPiecesParent;
+  EXPECT_NEAR(glm::distance(fresh->position(), game->woodEndPos), 0, 1e-3f);
+  EXPECT_EQ(fresh->parent()->name, "Saw_Activity");
+}
+
 }  // namespace
 }  // namespace dawdle::cutting

@@ -125,7 +125,7 @@ void SawCollisionDetector_Orvek::SawMove() {
   After(1, [this, saw] {
     Tween::Kill(saw);
     saw->SetLocalPosition(sawResetPos->localPosition());
-    multiSetComponent->SetEnabled(true);
+    if (!holdSaw) multiSetComponent->SetEnabled(true);
   });
 }
 
@@ -137,6 +137,8 @@ void SawGameController_Orvek::OnUpdate() {
   if (InputBlocked() || Ui::PointerOverControl() || sawCollisionDetectorOrvek->count < kPieces || check) return;
   check = true;
   audioSource->Stop();
+  sawCollisionDetectorOrvek->holdSaw = true;
+  sawCollisionDetectorOrvek->SawMove();
   const Ref<Object> plank = sawCollisionDetectorOrvek->woodPiecesParent;
   for (int i = 0; i < kPieces; ++i) {
     if (Ground->childCount() == 0) break;
@@ -160,6 +162,8 @@ Sequence SawGameController_Orvek::WoodInComDelay() {
   Tween::Move(plank, woodEndPos, 1);
   co_await Seconds(1);
   sawCollisionDetectorOrvek->count = 0;
+  sawCollisionDetectorOrvek->holdSaw = false;
+  sawCollisionDetectorOrvek->multiSetComponent->SetEnabled(true);
   flag = false;
   check = false;
 }

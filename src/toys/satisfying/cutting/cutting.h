@@ -1,6 +1,7 @@
 // Cutting toys moved by a drag: a cutter mowing down rows of bars, and a hand saw taking pieces off a plank.
 #pragma once
 
+#include "kit/sound/varied_source.h"
 #include "platform/gesture/gesture.h"
 #include "shell/shell.h"
 
@@ -97,6 +98,8 @@ class SawCollisionDetector_Orvek : public Component {
   Ref<Object> woodPiecesParent;
   Ref<Object> sawResetPos;
   Ref<gesture::Mover> multiSetComponent;
+  /// Keeps the finger off the saw after a lift, while the plank is changed: with no wood under it, it would sink away.
+  bool holdSaw = false;
 
   /// Lifts the saw out of the cut and puts it back at its start a second later.
   void SawMove();
@@ -124,6 +127,18 @@ class SawGameController_Orvek : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
+};
+
+/// On a piece of wood: plays a take of `sound` once, when it first lands.
+class WoodThud : public Component {
+ public:
+  Ref<Object> sound;  ///< With an audio source and its takes.
+  bool landed = false;
+
+ private:
+  void OnCollisionEnter(const Collision&) override {
+    if (!std::exchange(landed, true) && sound) kit::PlayTake(sound);
+  }
 };
 
 }  // namespace dawdle::cutting

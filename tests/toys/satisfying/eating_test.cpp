@@ -41,3 +41,42 @@ TEST(Feeding, AFoodFollowsTheFingerInsideItsBoxAndDoesNotLeapAtTheFirstTouch) {
 
 }  // namespace
 }  // namespace dawdle::eating
+
+namespace dawdle::eating {
+namespace {
+
+TEST(SnackBite, WhileTheSnackIsSwitchedTapsBiteNothingAndASecondChoiceIsIgnored) {
+  Driver app;
+  app.Open("SnackBite");
+  app.Wait(1);
+  const auto eating = Scene::Find<Eating>();
+  const Spot snack(0.42, 0.42);
+  app.Tap(snack);
+  app.Tap(snack);
+  app.Wait(0.2f);
+  EXPECT_EQ(eating->bites(), 2);
+
+  app.Tap("Snack 2");
+  app.Tap("Snack 4");
+  app.Wait(0.05f);
+  EXPECT_FALSE(eating->readyToSwitch());
+  app.Tap(snack);
+  app.Wait(1.2f);
+  EXPECT_EQ(eating->bites(), 0) << "the old bites go with the old snack";
+  app.Tap(snack);
+  app.Wait(1);
+  EXPECT_EQ(eating->bites(), 0);
+  ASSERT_TRUE(eating->readyToSwitch());
+  EXPECT_EQ(eating->eatingObjectRenderer->sprite.texture, eating->eatingObjectData[1].eatingObject.texture);
+
+  // Bad indices change nothing.
+  eating->SetCurrentEatItem(-1);
+  eating->SetCurrentEatItem(4);
+  EXPECT_TRUE(eating->readyToSwitch());
+  app.Tap(snack);
+  app.Wait(0.2f);
+  EXPECT_EQ(eating->bites(), 1);
+}
+
+}  // namespace
+}  // namespace dawdle::eating

@@ -120,3 +120,51 @@ void PlayableDirectorCallback::Stopped() {
 }
 
 }  // namespace dawdle::eating
+
+namespace dawdle::eating {
+
+// Biting a snack.
+
+void Eating::OnStart() {
+  _mainCamera = Camera::Main();
+  _currentSelectedEatingObjectData = 0;
+  if (!eatingObjectData.empty()) eatingObjectRenderer->sprite = eatingObjectData.front().eatingObject;
+}
+
+void Eating::OnPointerDown() {
+  if (Loading::IsLoadingOn || !_readyToSwitch) return;
+  Vec3 point = _mainCamera->ScreenToWorld(Input::PointerPosition(), -1);
+  point.z = -1;
+  const Ref<Object> bite = Spawn(eatSpriteCutOut, point, Quat(), cutOutParent);
+  _eatingSprites.push_back(bite);
+  VibrateMedium();
+  const auto& sounds = eatingObjectData.at(_currentSelectedEatingObjectData).eatingObjectSound;
+  if (!sounds.empty()) audioSource->PlayOneShot(Random::Pick(sounds));
+}
+
+void Eating::SetCurrentEatItem(int index) {
+  // A bad index would leave the plate away and every tap ignored for good.
+  if (!_readyToSwitch || index < 0 || index >= static_cast<int>(eatingObjectData.size())) return;
+  Switch(index);
+}
+
+Sequence Eating::Switch(int index) {
+  _readyToSwitch = false;
+  Tween::Restart(platTweenAnimation, "Out");
+  co_await Seconds(kSwitchPause);
+  for (const Ref<Object>& bite : _eatingSprites) {
+    if (bite) Destroy(bite);
+  }
+  _eatingSprites.clear();
+  _currentSelectedEatingObjectData = index;
+  eatingObjectRenderer->sprite = eatingObjectData.at(index).eatingObject;
+  co_await Seconds(kSwitchPause);
+  _readyToSwitch = true;
+}
+
+void Eating::MovePlateInScene() {
+  platTweenAnimation->SetPosition(kPlateEntry);
+  Tween::Restart(platTweenAnimation, "In");
+}
+
+}  // namespace dawdle::eating

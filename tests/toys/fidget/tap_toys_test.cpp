@@ -44,8 +44,14 @@ TEST(Lamp, WithSoundOffTheSwitchStillPulsesButStaysQuiet) {
     driver.Wait(0.2f);
     Store::SetInt("Sound", sound);
     const int pulses = Haptics::pulsesFired(), started = Audio::soundsStarted();
+    const auto light = Scene::Find("Light")->Get<Lamp>();
     driver.Tap("Button");
+    driver.Wait(0.3f);
+    EXPECT_GT(light->intensity, 1) << sound;
+    // The shade and the button are one switch: the shade puts out what the button lit.
     driver.Tap("Shade");
+    driver.Wait(0.3f);
+    EXPECT_EQ(light->intensity, 0) << sound;
     EXPECT_EQ(Haptics::pulsesFired() - pulses, 2) << sound;
     EXPECT_EQ(Audio::soundsStarted() - started, sound == 0 ? 2 : 0) << sound;
   }

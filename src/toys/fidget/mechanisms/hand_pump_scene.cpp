@@ -6,10 +6,10 @@
 namespace dawdle::mechanisms {
 namespace {
 
-constexpr Vec3 kPumpAt{-0.9f, -2.35f, 0};
-constexpr float kPumpScale = 1.35f;
+constexpr Vec3 kPumpAt{-0.45f, -1.75f, 0};
+constexpr float kPumpScale = 1.45f;
 constexpr Vec3 kNozzle{1.9f, -0.72f, 0};     ///< On the pump.
-constexpr float kBalloonWidth = 8;           ///< At scale 1.
+constexpr float kBalloonWidth = 9;           ///< At scale 1.
 constexpr Vec2 kKnot{0.5f, 150 / 640.f};     ///< In the balloon's picture.
 constexpr Vec2 kGrip{0.5f, 1 - 40 / 480.f};  ///< In the handle's picture.
 
@@ -84,8 +84,9 @@ void Build(Scene& scene) {
   // The whole pump, handle and all, takes the press.
   pump->Add<BoxCollider>(Vec3(3.2f, 6.6f, 0.2f), Vec3(-0.6f, -0.9f, 0));
 
+  // An empty balloon is tied on from the start, as after every release.
   const auto balloon = kit::Cutout(scene, "Balloon", {}, pump->ToWorld(kNozzle), 2);
-  balloon->SetActive(false);
+  balloon->SetLocalScale(HandPump::kEmpty);
 
   const auto toy = pump->Add<HandPump>();
   toy->Baloon = balloon;

@@ -69,8 +69,17 @@ Template BreakableTemplate(const Breakable& kind) {
 }
 
 void AddRoom(Scene& scene) {
+  // Wallpaper of soft stripes with a row of dots between them.
+  const Sprite paper = kit::Drawn("smash/wallpaper", {512, 384}, [](kit::Sketch& sketch) {
+    sketch.Background(Color::Hex(0xFFE3D3));
+    for (int stripe = 0; stripe < 16; ++stripe) {
+      sketch.RoundedRect({16 + stripe * 32.f, 192}, {12, 400}, 0).Fill(Color::Hex(0xFFDACB));
+      for (int dot = 0; dot < 12; ++dot)
+        sketch.Circle({32 + stripe * 32.f, 16 + dot * 32.f}, 2).Fill(Color::Hex(0xFFFFFF, 0.6f));
+    }
+  });
   const Ref<Object> wall = kit::Solid(scene, "Wall", kit::RoundedBox({12, 9, 0.6f}, 0.2f),
-                                      kit::Matte(Color::Hex(0xFFE3D3)), {0, 4.5f, kWallZ + 0.3f});
+                                      kit::Matte().WithTexture(paper.texture), {0, 4.5f, kWallZ + 0.3f});
   wall->tag = kWallTag;
   wall->Add<BoxCollider>();
   kit::Solid(wall, "Skirting", kit::RoundedBox({12, 0.4f, 0.2f}, 0.06f), kit::Wood(kit::kBeech), {0, -4.3f, -0.36f});

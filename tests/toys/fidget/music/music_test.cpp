@@ -37,7 +37,8 @@ TEST(MusicToys, ATouchedNoteIsHeardInTune) {
     int midi;
   } notes[] = {{"Piano", "Key 1-0", 60},     {"Piano", "Key 1-6", 66},          {"Piano", "Key 2-12", 84},
                {"Xylophone", "Bar 1", 72},   {"Xylophone", "Bar 7", 83},        {"MalletXylophone", "3", 76},
-               {"MalletXylophone", "8", 84}, {"TapInstruments", "Chime 1", 72}, {"TapInstruments", "Chime 5", 81}};
+               {"MalletXylophone", "8", 84}, {"TapInstruments", "Chime 1", 72}, {"TapInstruments", "Chime 5", 81},
+               {"Joypad", "Button 1", 74},   {"Joypad", "Arrow 1", 60}};
   Driver driver;
   for (const auto& note : notes) {
     driver.Open(note.scene);

@@ -189,6 +189,27 @@ TEST(SquishBall, HeldItSwellsAndTurnsWithTheFingerAndLetGoItShrinks) {
   EXPECT_EQ(toy->squishi->rotation(), turned);
 }
 
+TEST(SquishBall, AFingerLiftedUnderALoadingOverlayStillLetsGo) {
+  Driver driver;
+  driver.Open("SquishBall");
+  const auto toy = Scene::Find<SquishBall>();
+  const Ref<Object> bulge = Scene::Find("Bulge 1");
+  driver.Down(0, Spot(0.5f, 0.5f));
+  driver.Wait(0.3f);
+  ASSERT_TRUE(toy->chk);
+  Loading::IsLoadingOn = true;
+  driver.Up(0);
+  driver.Wait(0.3f);
+  EXPECT_FALSE(toy->chk);
+  EXPECT_NEAR(bulge->localScale().x, 1, 0.01f);
+  // While the overlay stays, a new press squeezes nothing.
+  driver.Down(0, Spot(0.5f, 0.5f));
+  driver.Wait(0.3f);
+  EXPECT_FALSE(toy->chk);
+  driver.Up(0);
+  Loading::IsLoadingOn = false;
+}
+
 TEST(PopTube, EachSliderStretchesItsHalfAndRemembersReachingTheEnd) {
   Driver driver;
   driver.Open("PopTube");
@@ -259,6 +280,26 @@ TEST(PullToy, AReleasedCordIsSetBackToZeroOnTheNextFrameWithoutATick) {
     EXPECT_EQ(animator->normalizedTime(), 0);
     EXPECT_EQ(Audio::soundsStarted() - ticks, 1);  // The snap alone.
   }
+}
+
+TEST(PullToy, ACordLetGoUnderALoadingOverlaySnapsBackSilentlyOnceItIsGone) {
+  Driver driver;
+  driver.Open("PullToy");
+  const auto rules = Scene::Find<Pull1Manager>();
+  const Vec2 top = *Spot(rules->slider2->object()).Find() + Vec2(0, 250);
+  driver.Down(0, Spot::Pixels(top));
+  driver.Move(0, Spot::Pixels(top - Vec2(0, 300)), 0.3f);
+  ASSERT_GT(rules->slider2->value(), 0.4f);
+  Loading::IsLoadingOn = true;
+  const int started = Audio::soundsStarted();
+  driver.Up(0);
+  driver.Frames(3);
+  EXPECT_GT(rules->slider2->value(), 0.4f);
+  Loading::IsLoadingOn = false;
+  driver.Frames(1);
+  EXPECT_EQ(rules->slider2->value(), 0);
+  EXPECT_EQ(rules->pull2HandleAnim->normalizedTime(), 0);
+  EXPECT_EQ(Audio::soundsStarted(), started);
 }
 
 TEST(BeadMaze, ABeadSoundsWhileItMovesAndPushesTheNextOneAlong) {

@@ -32,13 +32,15 @@ void Pull1Manager::Pull(float value, Ref<Animator> animator, const char* state) 
   animator->Play(state, value);
 }
 
+// A release under a loading overlay is silent, but still marks its cord, which snaps back once the overlay is gone:
+// otherwise it would stay pulled out with no finger on it.
 void Pull1Manager::OnSliderReleased(Ref<Object> slider) {
-  if (InputBlocked()) return;
-  VibrateMedium();
   pullSound1->Stop();
-  pullSound->Play();
   if (slider->name == "Slider2") isSlider2Reset = true;
   if (slider->name == "Slider1") isSlider1Reset = true;
+  if (InputBlocked()) return;
+  VibrateMedium();
+  pullSound->Play();
 }
 
 void Pull1Manager::OnUpdate() {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kBoxBottom = 0.9f, kRest = 0.9f, kReach = 4.3f, kRing = 0.68f;
 constexpr float kCordX = 2.1f;
+constexpr float kToyY = -0.2f;  ///< Where the toy stands, which the sliders follow.
 
 /// The cord's length follows its animation while it is pulled, and springs back with a wobble when let go.
 class Cord : public Component {
@@ -110,7 +111,8 @@ Ref<Cord> AddCord(Parent toy, const char* name, float x, Color ring) {
 }
 
 Ref<Slider> AddSlider(Parent hud, const char* name, float x, Ref<Pull1Manager> rules) {
-  const float top = (kBoxBottom - kRest - kRing) * 100 + 60, bottom = (kBoxBottom - kRest - kRing - kReach) * 100 - 60;
+  const float ring = kToyY + kBoxBottom - kRest - kRing;
+  const float top = ring * 100 + 60, bottom = (ring - kReach) * 100 - 60;
   const Ref<Slider> slider =
       kit::SliderBar(hud, name, Place::Center({x * 100, (top + bottom) / 2}, {240, top - bottom}),
                      {.direction = SlideDirection::Downwards});
@@ -129,7 +131,7 @@ void Build(Scene& scene) {
                      .groundAt = 1.2f,
                      .orthographic = true,
                      .position = Vec3(0, 0, -10)});
-  const auto toy = scene.Create("Pull Toy", {0, 0.6f, 0});
+  const auto toy = scene.Create("Pull Toy", {0, kToyY, 0});
   const auto box = kit::Solid(toy, "Box", kit::Occluded(kit::RoundedBox({8.2f, 4.8f, 1.6f}, 0.65f, 1.2f)), kit::Wood(),
                               {0, kBoxBottom + 2.4f, 0});
   kit::Solid(box, "Face", FaceMesh(), kit::Plastic());
@@ -158,7 +160,7 @@ void Build(Scene& scene) {
   rules->slider2->onChanged.Listen([rules](float value) { rules->UpdateAnimZip(value); });
   rules->pullSound1 = kit::Source(scene, "PullSound1", TickSound());
   rules->pullSound = kit::Source(scene, "PullSound", SnapSound());
-  kit::HintHand(hud, "Hint", Place::Center({kCordX * 100 + 30, (kBoxBottom - kRest - kRing + 0.6f) * 100}),
+  kit::HintHand(hud, "Hint", Place::Center({kCordX * 100 + 30, (kToyY + kBoxBottom - kRest - kRing + 0.6f) * 100}),
                 {.path = {{0, -300}}, .seconds = 0.8f});
 }
 

@@ -29,8 +29,11 @@ TEST(Bulbs, EveryFiftyBulbsComeQuickerAndFallFasterDownToTheShortestDelay) {
   EXPECT_EQ(bulbs->bulbSpawnerTimeDelay, BulbManger::kShortestDelay);
   EXPECT_NEAR(bulbs->gravityAmount, 1.0f, 1e-4f);
 
-  // Nothing is left lying about: no bulb outlives its five seconds.
-  EXPECT_LE(Scene::FindAll<kr_CollionDetector>().size(), 5 / BulbManger::kShortestDelay + 1);
+  // Nothing is left lying about: no spawned bulb outlives its five seconds. The string's own hanging bulbs stay.
+  const auto spawned = std::ranges::count_if(Scene::FindAll<kr_CollionDetector>(), [](const auto& detector) {
+    return detector->object()->name.starts_with("Bulb ");
+  });
+  EXPECT_LE(spawned, 5 / BulbManger::kShortestDelay + 1);
 }
 
 TEST(Shark, TheFatalToothShutsTheJawOnceAndTheMouthOpensAfresh) {

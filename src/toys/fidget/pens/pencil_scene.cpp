@@ -176,7 +176,7 @@ Sprite ModelPicture(int model) {
   return kit::SvgText(svg, {.pixels = 192});
 }
 
-Ref<Object> AddModel(Ref<Object> stand, int model, AudioClip click) {
+Ref<Object> AddModel(Ref<Object> stand, int model, std::vector<AudioClip> clicks) {
   const Model& m = kModels[model];
   const auto root = stand->Create(m.name);
   const auto body = kit::Solid(root, "Pencil", BarrelMesh(model), kit::Plastic());
@@ -191,7 +191,7 @@ Ref<Object> AddModel(Ref<Object> stand, int model, AudioClip click) {
   const auto tip = kit::Solid(root, "Tip", TipMesh(), kit::Metal(), Pencil::kTipOut);
   const auto pencil = root->Add<Pencil>();
   pencil->Tip = tip;
-  pencil->Sound = kit::Source(root, "Click", click)->object();
+  pencil->Sound = kit::TakesSource(root, "Click", std::move(clicks));
   return root;
 }
 
@@ -206,7 +206,9 @@ void Build(Scene& scene) {
   stand->SetLocalEuler({0, 0, 146});
   const auto handler = stand->Add<Orvek_PencilModelHandler>();
   for (int i = 0; i < static_cast<int>(kModels.size()); ++i)
-    handler->pencils.push_back(AddModel(stand, i, sound::PenClick(i, 1.15f)));
+    // Each model has its own click: a little higher for the slim ones, lower for the fat one.
+    handler->pencils.push_back(
+        AddModel(stand, i, sound::Variants(sound::PenClick, 3, i == 2 ? 0.95f : 1.1f + 0.03f * i)));
   handler->ModelActivator(0);
 
   const std::vector<Sprite> pictures = kit::Pictures(kModels.size(), [](int model) { return ModelPicture(model); });

@@ -83,10 +83,10 @@ void Build(Scene& scene) {
   rules->BackColos = kBodyColours;
   rules->ButtonsMaterialColos = kButtonColours;
   rules->Back = pen;
-  rules->btsound = kit::Source(pen, "Key sound", sound::Key(0))->object();
-  rules->onoffsound = kit::Source(pen, "Switch sound", sound::Switch(0))->object();
-  rules->upersound = kit::Source(pen, "Head sound", sound::PenClick(1))->object();
-  rules->updownsound = kit::Source(pen, "Slide sound", sound::Latch(3, 1.5f))->object();
+  rules->btsound = kit::TakesSource(pen, "Key sound", sound::Variants(sound::Key, 4));
+  rules->onoffsound = kit::TakesSource(pen, "Switch sound", sound::Variants(sound::Switch, 4));
+  rules->upersound = kit::TakesSource(pen, "Head sound", sound::Variants(sound::PenClick, 4));
+  rules->updownsound = kit::TakesSource(pen, "Slide sound", sound::Variants(sound::Latch, 4, 1.5f));
 
   // Keys 1 to 4 press along the pen's z, so their frame is the pen itself; turned (90, 0, 0), -y points at the front.
   const Vec3 toFront{-90 + 180, 0, 0};

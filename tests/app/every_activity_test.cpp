@@ -40,6 +40,26 @@ TEST_P(EveryActivity, IsSilentWithSoundOffAndCanBeLeftInTheMiddleOfPlay) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// Whatever an activity stores may come back damaged: each of its keys, and the shell's, turned negative, huge,
+// fractional or into text, must give a scene that opens and plays without a fault.
+TEST_P(EveryActivity, PlaysOnWhenWhatItStoredComesBackDamaged) {
+  Driver driver({.seed = 3});
+  driver.Open(GetParam());
+  Monkey(driver, GetParam(), {.seconds = 8, .roams = false});
+  const std::vector<std::string> keys = Store::Keys();
+  const std::vector<std::function<void(const std::string&)>> damages = {
+      [](const std::string& key) { Store::SetInt(key, -7); },
+      [](const std::string& key) { Store::SetInt(key, std::numeric_limits<int>::max()); },
+      [](const std::string& key) { Store::SetFloat(key, 1e30f); },
+      [](const std::string& key) { Store::SetString(key, "\xff{not a value"); },
+  };
+  for (const auto& damage : damages) {
+    for (const std::string& key : keys) damage(key);
+    driver.Open(GetParam());
+    Monkey(driver, GetParam(), {.seconds = 3, .roams = false});
+  }
+}
+
 // A build of only part of the tree may have no activity.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryActivity);
 INSTANTIATE_TEST_SUITE_P(, EveryActivity, testing::ValuesIn(ActivityScenes()), [](const auto& scene) {

@@ -81,6 +81,12 @@ void Store::SetString(std::string_view key, std::string_view value) { Put(key, s
 
 bool Store::Has(std::string_view key) { return values.contains(key); }
 
+std::vector<std::string> Store::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& entry : values) keys.push_back(entry.first);
+  return keys;
+}
+
 void Store::Delete(std::string_view key) {
   const auto found = values.find(key);
   if (found == values.end()) return;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dawdle {
 
@@ -26,6 +27,8 @@ class Store {
   static void Set(std::string_view key, std::string_view value) { SetString(key, value); }
 
   static bool Has(std::string_view key);
+  /// Every key that holds a value, in order.
+  static std::vector<std::string> Keys();
   static void Delete(std::string_view key);
   static void DeleteAll();
 };

@@ -70,6 +70,26 @@ TEST_F(ElectricPopItTest, ThreeBoardsMakeALevelThatIsStoredWhenTheNextBegins) {
   EXPECT_EQ(game->timer(), before - 10);
 }
 
+TEST_F(ElectricPopItTest, ALevelContinuedWithinAStepOfItsEndStillCountsDownOneStepAtATime) {
+  ClearBoard(driver);
+  ClearBoard(driver);
+  std::vector<std::string> lit = Bubbles(true);
+  const std::string last = lit.back();
+  lit.pop_back();
+  for (const std::string& name : lit) driver.Tap(Spot(name));
+  // Timed so that the panel comes up just before the next step of the countdown.
+  const int now = game->timer();
+  driver.WaitUntil([&] { return game->timer() != now; }, 2);
+  driver.Wait(0.85f);
+  driver.Tap(Spot(last));
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.IsShown("Continue"); }, 3));
+  driver.Tap(Spot("Continue"));
+  driver.Wait(1);
+  const int before = game->timer();
+  driver.Wait(13);
+  EXPECT_EQ(game->timer(), before - 10);
+}
+
 TEST_F(ElectricPopItTest, AWrongPopOnTheLastStepFailsTheLevelAndRetryingRefillsTheTimer) {
   driver.WaitUntil([&] { return game->timer() == 1; }, 80);
   driver.Tap(Spot(Bubbles(false)[0]));
@@ -79,12 +99,12 @@ TEST_F(ElectricPopItTest, AWrongPopOnTheLastStepFailsTheLevelAndRetryingRefillsT
   driver.Wait(1.4f);
   ASSERT_TRUE(driver.IsShown("Level Failed"));
   // The panel's button does not pop the bubble behind it.
-  const size_t unlit = Bubbles(false).size();
+  const size_t pressable = Bubbles(false).size() + Bubbles(true).size();
   driver.Tap(Spot("Retry"));
+  EXPECT_EQ(Bubbles(false).size() + Bubbles(true).size(), pressable);
   driver.Wait(1);
   EXPECT_EQ(game->timer(), 60);
   EXPECT_TRUE(driver.HasText("Level 1"));
-  EXPECT_GE(Bubbles(false).size() + 5, unlit);
   EXPECT_FALSE(driver.IsShown("Level Failed"));
 }
 

@@ -28,6 +28,18 @@ TEST(FxActivities, AChosenGadgetIsTheOnlyOneShownAndTheOneThePaletteRecolours) {
   EXPECT_EQ(BodyColor("Robot Head"), Color(kit::kMint));
 }
 
+TEST(FxActivities, AVisitAfterAnotherGadgetWasChosenShowsTheFirstWithItsPalette) {
+  Driver driver;
+  driver.Open("FXactivities");
+  driver.Tap(Spot("Gadgets 3"));
+  driver.Open("FXactivities");
+  EXPECT_TRUE(driver.IsShown("Robot"));
+  EXPECT_FALSE(driver.IsShown("Globe"));
+  driver.Wait(2.5f);
+  driver.Tap(Spot("Palette 3"));
+  EXPECT_EQ(BodyColor("Robot Body"), Color(kit::kYellow));
+}
+
 TEST(FxActivities, AHeldPartStaysTurnedAndComesBackWhenLetGo) {
   Driver driver;
   driver.Open("FXactivities");
@@ -41,6 +53,15 @@ TEST(FxActivities, AHeldPartStaysTurnedAndComesBackWhenLetGo) {
   driver.Play(R"(
     up 0
     wait 0.25)");
+  EXPECT_NEAR(Angle(head->localRotation(), Quat()), 0, 0.5f);
+
+  // Also when the finger slides off onto a button before it lifts.
+  driver.Play(R"(
+    down 0 "Owl Head"
+    wait 0.5
+    move 0 "Gadgets 2" 0.2
+    up 0
+    wait 0.3)");
   EXPECT_NEAR(Angle(head->localRotation(), Quat()), 0, 0.5f);
 }
 

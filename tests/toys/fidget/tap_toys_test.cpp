@@ -2,9 +2,11 @@
 
 #include "drive/driver.h"
 #include "toys/fidget/tap_toys/aquarium.h"
+#include "toys/fidget/tap_toys/bead_maze.h"
 #include "toys/fidget/tap_toys/glass.h"
 #include "toys/fidget/tap_toys/nub_cube.h"
 #include "toys/fidget/tap_toys/pop_tube.h"
+#include "toys/fidget/tap_toys/pull_toy.h"
 #include "toys/fidget/tap_toys/squish_ball.h"
 #include "toys/fidget/tap_toys/zip.h"
 
@@ -42,8 +44,14 @@ TEST(Lamp, WithSoundOffTheSwitchStillPulsesButStaysQuiet) {
     driver.Wait(0.2f);
     Store::SetInt("Sound", sound);
     const int pulses = Haptics::pulsesFired(), started = Audio::soundsStarted();
+    const auto light = Scene::Find("Light")->Get<Lamp>();
     driver.Tap("Button");
+    driver.Wait(0.3f);
+    EXPECT_GT(light->intensity, 1) << sound;
+    // The shade and the button are one switch: the shade puts out what the button lit.
     driver.Tap("Shade");
+    driver.Wait(0.3f);
+    EXPECT_EQ(light->intensity, 0) << sound;
     EXPECT_EQ(Haptics::pulsesFired() - pulses, 2) << sound;
     EXPECT_EQ(Audio::soundsStarted() - started, sound == 0 ? 2 : 0) << sound;
   }
@@ -70,6 +78,29 @@ TEST(Telephone, WithSoundOffTheReceiverStillLiftsAndItsToneStillStops) {
     // The lift, the tone and the hang-up.
     EXPECT_EQ(Audio::soundsStarted() - started, sound == 0 ? 3 : 0) << sound;
   }
+}
+
+TEST(Telephone, ALoadingOverlayStopsALiftButNotAHangUp) {
+  Driver driver;
+  driver.Open("Telephone");
+  driver.Wait(0.2f);
+  const Ref<Object> receiver = Scene::Find("Receiver");
+  const float rest = receiver->position().y;
+  const auto tone = Scene::Find("Tone")->Get<AudioSource>();
+  driver.Down(0, receiver);
+  driver.Wait(0.5f);
+  ASSERT_TRUE(tone->isPlaying());
+  Loading::IsLoadingOn = true;
+  driver.Up(0);
+  driver.Wait(0.6f);
+  EXPECT_FALSE(tone->isPlaying());
+  EXPECT_NEAR(receiver->position().y, rest, 0.01f);
+  driver.Down(0, receiver);
+  driver.Wait(0.5f);
+  EXPECT_FALSE(tone->isPlaying());
+  EXPECT_NEAR(receiver->position().y, rest, 0.01f);
+  driver.Up(0);
+  Loading::IsLoadingOn = false;
 }
 
 TEST(Aquarium, ARippleSpreadsUnderTheFingerTenUnitsInFrontOfTheCamera) {
@@ -158,6 +189,27 @@ TEST(SquishBall, HeldItSwellsAndTurnsWithTheFingerAndLetGoItShrinks) {
   EXPECT_EQ(toy->squishi->rotation(), turned);
 }
 
+TEST(SquishBall, AFingerLiftedUnderALoadingOverlayStillLetsGo) {
+  Driver driver;
+  driver.Open("SquishBall");
+  const auto toy = Scene::Find<SquishBall>();
+  const Ref<Object> bulge = Scene::Find("Bulge 1");
+  driver.Down(0, Spot(0.5f, 0.5f));
+  driver.Wait(0.3f);
+  ASSERT_TRUE(toy->chk);
+  Loading::IsLoadingOn = true;
+  driver.Up(0);
+  driver.Wait(0.3f);
+  EXPECT_FALSE(toy->chk);
+  EXPECT_NEAR(bulge->localScale().x, 1, 0.01f);
+  // While the overlay stays, a new press squeezes nothing.
+  driver.Down(0, Spot(0.5f, 0.5f));
+  driver.Wait(0.3f);
+  EXPECT_FALSE(toy->chk);
+  driver.Up(0);
+  Loading::IsLoadingOn = false;
+}
+
 TEST(PopTube, EachSliderStretchesItsHalfAndRemembersReachingTheEnd) {
   Driver driver;
   driver.Open("PopTube");
@@ -202,6 +254,84 @@ TEST(Zip, TheSliderSeeksTheZipAndTheSoundStartsOnlyWhenIdle) {
   EXPECT_EQ(Audio::soundsStarted() - started, 1);
   EXPECT_GT(Haptics::pulsesFired() - pulses, 5);
   EXPECT_EQ(zip->AClip->clip, zip->ClipSmall);
+}
+
+TEST(PullToy, AReleasedCordIsSetBackToZeroOnTheNextFrameWithoutATick) {
+  Driver driver;
+  driver.Open("PullToy");
+  const auto rules = Scene::Find<Pull1Manager>();
+  EXPECT_FALSE(rules->slider1->object()->FindChild("Background")->Get<Image>()->enabled());
+  const struct {
+    Ref<Slider> slider;
+    Ref<Animator> animator;
+  } cords[] = {{rules->slider1, rules->pull1HandleAnim}, {rules->slider2, rules->pull2HandleAnim}};
+  for (const auto& [slider, animator] : cords) {
+    const Vec2 top = *Spot(slider->object()).Find() + Vec2(0, 250);
+    driver.Down(0, Spot::Pixels(top));
+    driver.Move(0, Spot::Pixels(top - Vec2(0, 300)), 0.3f);
+    EXPECT_GT(slider->value(), 0.4f);
+    EXPECT_LT(slider->value(), 0.9f);
+    EXPECT_NEAR(animator->normalizedTime(), slider->value(), 1e-4f);
+    const int ticks = Audio::soundsStarted();
+    driver.Up(0);
+    // The release, then the reset in the frame after it.
+    driver.Frames(2);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(animator->normalizedTime(), 0);
+    EXPECT_EQ(Audio::soundsStarted() - ticks, 1);  // The snap alone.
+  }
+}
+
+TEST(PullToy, ACordLetGoUnderALoadingOverlaySnapsBackSilentlyOnceItIsGone) {
+  Driver driver;
+  driver.Open("PullToy");
+  const auto rules = Scene::Find<Pull1Manager>();
+  const Vec2 top = *Spot(rules->slider2->object()).Find() + Vec2(0, 250);
+  driver.Down(0, Spot::Pixels(top));
+  driver.Move(0, Spot::Pixels(top - Vec2(0, 300)), 0.3f);
+  ASSERT_GT(rules->slider2->value(), 0.4f);
+  Loading::IsLoadingOn = true;
+  const int started = Audio::soundsStarted();
+  driver.Up(0);
+  driver.Frames(3);
+  EXPECT_GT(rules->slider2->value(), 0.4f);
+  Loading::IsLoadingOn = false;
+  driver.Frames(1);
+  EXPECT_EQ(rules->slider2->value(), 0);
+  EXPECT_EQ(rules->pull2HandleAnim->normalizedTime(), 0);
+  EXPECT_EQ(Audio::soundsStarted(), started);
+}
+
+TEST(BeadMaze, ABeadSoundsWhileItMovesAndPushesTheNextOneAlong) {
+  Driver driver;
+  driver.Open("BeadMaze");
+  const Ref<Object> first = Scene::Find("Bead 1"), second = Scene::Find("Bead 2");
+  const auto rattle = first->Get<AudioSource>();
+
+  // Held still, it starts its sound but neither moves nor pulses.
+  const int pulses = Haptics::pulsesFired();
+  driver.Down(0, first);
+  driver.Wait(0.05f);
+  EXPECT_TRUE(rattle->isPlaying());
+  EXPECT_EQ(Haptics::pulsesFired(), pulses);
+  driver.Up(0);
+  driver.Frames(2);
+  EXPECT_FALSE(rattle->isPlaying());
+
+  const Vec3 from = first->position(), secondFrom = second->position();
+  driver.Drag(first, Spot(0.5, 0.22), 1.5f);
+  EXPECT_GT(Distance(first->position(), from), 1);
+  EXPECT_GT(Distance(second->position(), secondFrom), 0.3f);
+  EXPECT_GT(Distance(first->position(), second->position()), 0.45f);
+  EXPECT_GT(Haptics::pulsesFired() - pulses, 10);
+}
+
+TEST(BeadMaze, TheCloseButtonPutsAwayTheTipAndTheHand) {
+  Driver driver;
+  driver.Open("BeadMaze");
+  driver.Tap("Close");
+  driver.Wait(0.2f);
+  for (const Ref<Object>& item : Scene::Find<WrackController>()->wrackItems) EXPECT_FALSE(item->activeInHierarchy());
 }
 
 }  // namespace

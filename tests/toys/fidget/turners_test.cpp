@@ -14,8 +14,8 @@ TEST(GearTrain, PressingAnywhereAndHoldingStillTurnsNothingOrPulses) {
   driver.Open("GearTrain");
   const float before = Turn("Driver");
   const int pulses = Haptics::pulsesFired();
-  driver.Play(R"(down 0 0.6,0.45
-                 wait 0.3)");
+  driver.Down(0, Spot::World(Scene::Find("Driver")->position() + Vec3(0.4f, 0.3f, 0)));
+  driver.Wait(0.3f);
   EXPECT_NEAR(DeltaAngle(before, Turn("Driver")), 0, 0.01f);
   EXPECT_EQ(Haptics::pulsesFired(), pulses);
   driver.Play("up 0");
@@ -24,9 +24,10 @@ TEST(GearTrain, PressingAnywhereAndHoldingStillTurnsNothingOrPulses) {
 TEST(GearTrain, GearsTurnOneToOneInAlternateDirections) {
   Driver driver;
   driver.Open("GearTrain");
-  driver.Play(R"(down 0 0.62,0.49
-                 move 0 0.5,0.56 0.3
-                 wait 0.1)");
+  const Vec3 centre = Scene::Find("Driver")->position();
+  driver.Down(0, Spot::World(centre + kRight * 0.6f));
+  driver.Move(0, Spot::World(centre + kDown * 0.6f), 0.3f);
+  driver.Wait(0.1f);
   const float turned = Turn("Driver");
   EXPECT_NEAR(turned, -90, 5);  // From the right to the bottom: a quarter turn clockwise.
   EXPECT_NEAR(DeltaAngle(Turn("gear5"), turned), 0, 0.01f);
@@ -105,6 +106,87 @@ TEST(TapWheel, ATapWhirlsOnFromWhereverTheWheelIs) {
   EXPECT_LT(Angle(pressed, stopped), 30);
   driver.Wait(0.5f);
   EXPECT_LT(Angle(stopped, wheel->rotation()), 0.01f);
+}
+
+}  // namespace
+}  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(RollerWall, AHeldFingerRollsEveryBeadItCrossesOnce) {
+  Driver driver;
+  driver.Open("RollerWall");
+  std::map<std::string, Quat> before;
+  for (const auto& bead : Scene::FindAllWithTag(RayCastCount::kTag)) before[bead->name] = bead->localRotation();
+  const auto turned = [&](const char* name) { return Angle(before[name], Scene::Find(name)->localRotation()); };
+  driver.Play(R"(drag "Bead 1-2" "Bead 5-2" 0.6)");
+  // Those passed over roll, and none off the path.
+  EXPECT_GT(turned("Bead 3-2"), 10);
+  EXPECT_GT(turned("Bead 1-2"), 10);
+  EXPECT_EQ(turned("Bead 3-3"), 0);
+  EXPECT_EQ(turned("Bead 1-1"), 0);
+}
+
+TEST(RollerWall, OnlyOnePulseAStepWhateverTheNumberOfBeads) {
+  Driver driver;
+  driver.Open("RollerWall");
+  driver.Play(R"(down 0 "Bead 2-2"
+                 wait 0.1)");
+  const int pulses = Haptics::pulsesFired();
+  driver.Frames(10);
+  EXPECT_EQ(Haptics::pulsesFired() - pulses, 10);
+  driver.Play("up 0");
+}
+
+}  // namespace
+}  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(Globe, TurnsAboutTheUprightAxisAgainstTheFingerAndNotWhileLoading) {
+  Driver driver;
+  driver.Open("Globe");
+  const auto globe = Scene::Find("Globe");
+  const auto spin = globe->Get<RotateAroundAxis>();
+  driver.Play("drag 0.3,0.45 0.7,0.45 0.4");
+  const float slid = 0.4f * 1080;
+  // Its up stays up, and it has turned by the slide times the factor, the front moving with the finger.
+  EXPECT_LT(Angle(globe->up(), kUp), 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, globe->euler().y), -slid * spin->rotateSpeedModifier, 3);
+  const Quat turned = globe->rotation();
+  Loading::IsLoadingOn = true;
+  driver.Play("drag 0.3,0.45 0.7,0.45 0.4");
+  Loading::IsLoadingOn = false;
+  EXPECT_LT(Angle(turned, globe->rotation()), 0.01f);
+}
+
+}  // namespace
+}  // namespace dawdle::turners
+
+namespace dawdle::turners {
+namespace {
+
+TEST(Compass, TheMagnetKeepsItsGripAndEveryNeedlePointsAtTheFinger) {
+  Driver driver;
+  driver.Open("Compass");
+  const auto magnet = Scene::Find("Magnet");
+  const Ref<Camera> camera = Camera::Main();
+  const Vec2 grip = Vec2(camera->WorldToScreen(magnet->position())) + Vec2(30, 40);
+  const Vec3 start = magnet->position();
+  driver.Down(0, Spot::Pixels(grip));
+  driver.Move(0, Spot::Pixels(grip + Vec2(200, 600)), 0.5f);
+  driver.Frames(2);
+  const Vec3 moved = magnet->position() - start;
+  EXPECT_NEAR(moved.z, 0, 1e-4f);
+  EXPECT_NEAR(Vec2(camera->WorldToScreen(magnet->position())).y - Vec2(camera->WorldToScreen(start)).y, 600, 2);
+  for (int i = 1; i <= 12; ++i) {
+    const auto needle = Scene::Find(fmt::format("Needle {}", i));
+    const Vec3 toward = camera->ScreenToPlane(grip + Vec2(200, 600), needle->position()) - needle->position();
+    EXPECT_LT(Angle(needle->up(), Normalized(Vec3(toward.x, toward.y, 0))), 1) << i;
+  }
+  driver.Up(0);
 }
 
 }  // namespace

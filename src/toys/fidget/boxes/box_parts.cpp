@@ -1,5 +1,7 @@
 #include "toys/fidget/boxes/box_parts.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::boxes {
 
 Ref<Object> FaceFrame(Ref<Object> box, std::string name, Vec3 outward, float distance) {
@@ -66,6 +68,15 @@ MeshPtr OblongWell(Vec2 size) {
 
 MeshPtr Dot(float radius) { return kit::Placed(kit::Sphere(radius, 0.4f), {.scale = kit::Stretch(1, 0.35f, 1)}); }
 
+Material Tinted(Material base) {
+  static const ShaderPtr shader = Shader::Create(R"(
+    uniform vec4 _Color;
+    vec4 Surface(vec4 color) { return color * _Color; })");
+  base.shader = shader;
+  base.Set("_Color", kWhite);
+  return base;
+}
+
 Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, Material material, Vec3 at, Vec3 euler) {
   const auto part = kit::Solid(parent, std::move(name), mesh, std::move(material), at, euler);
   part->Add<BoxCollider>(mesh->bounds().size() + 0.04f, mesh->bounds().center());
@@ -74,24 +85,16 @@ Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, Material materia
 
 AudioClip ClickOf(int variant, float pitch) { return kit::sound::Click(variant, pitch); }
 
-void TakeTurns::OnLateUpdate() {
-  const auto source = Get<AudioSource>();
-  const float now = source->isPlaying() ? source->time() : kInfinity;
-  if (now >= std::exchange(_heardUpTo, now)) return;
-  _take = (_take + 1) % 4;
-  source->clip = _effect(_take, _pitch);
-}
-
-Ref<AudioSource> Takes(Ref<Object> object, TakeTurns::Effect effect, int first, float pitch,
-                       kit::SourceOptions options) {
+Ref<AudioSource> Varied(Ref<Object> object, Effect effect, int first, float pitch, kit::SourceOptions options) {
   const auto source = kit::Source(object, effect(first, pitch), options);
-  object->Add<TakeTurns>(effect, pitch, first);
+  auto& clips = object->Add<kit::Takes>()->clips;
+  for (int take = first; take < first + 4; ++take) clips.push_back(effect(take, pitch));
   return source;
 }
 
-Ref<AudioSource> Takes(Parent parent, std::string name, TakeTurns::Effect effect, int first, float pitch,
-                       kit::SourceOptions options) {
-  return Takes(parent.Create(std::move(name)), effect, first, pitch, options);
+Ref<AudioSource> Varied(Parent parent, std::string name, Effect effect, int first, float pitch,
+                        kit::SourceOptions options) {
+  return Varied(parent.Create(std::move(name)), effect, first, pitch, options);
 }
 
 void TurnHint(Scene& scene, Vec2 spot, Vec2 path) {

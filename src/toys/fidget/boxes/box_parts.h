@@ -25,34 +25,23 @@ MeshPtr OblongWell(Vec2 size);
 /// A small marker dot, so that a turning part is seen to turn.
 MeshPtr Dot(float radius);
 
+/// `base` with a shader that multiplies its colour by the property "_Color", white until something sets it.
+Material Tinted(Material base);
+
 /// An object on `parent` that carries `mesh` and a box collider around it.
 Ref<Object> Part(Parent parent, std::string name, MeshPtr mesh, Material material, Vec3 at = {}, Vec3 euler = {});
 
 /// Plastic clicks of a few sizes, for the sources named "Cal", "Cal0" and so on.
 AudioClip ClickOf(int variant, float pitch = 1);
 
-/// Gives its object's audio source the next take of `effect` each time it has been played, so that a part pressed
-/// over and over never sounds twice alike in a row.
-class TakeTurns : public Component {
- public:
-  using Effect = AudioClip (*)(int variant, float pitch);
-  TakeTurns(Effect effect, float pitch, int first) : _effect(effect), _pitch(pitch), _take(first) {}
+using Effect = AudioClip (*)(int variant, float pitch);
 
- private:
-  void OnLateUpdate() override;
-
-  Effect _effect;
-  float _pitch;
-  int _take;
-  float _heardUpTo = kInfinity;  ///< Seconds into the clip.
-};
-
-/// A source on `object` that plays four takes of `effect` in turn, starting at take `first`.
-Ref<AudioSource> Takes(Ref<Object> object, TakeTurns::Effect effect, int first = 0, float pitch = 1,
-                       kit::SourceOptions options = {});
+/// A source on `object` whose four takes of `effect`, from take `first` on, are played at random by `kit::PlayTake`.
+Ref<AudioSource> Varied(Ref<Object> object, Effect effect, int first = 0, float pitch = 1,
+                        kit::SourceOptions options = {});
 /// The same on a new object called `name`.
-Ref<AudioSource> Takes(Parent parent, std::string name, TakeTurns::Effect effect, int first = 0, float pitch = 1,
-                       kit::SourceOptions options = {});
+Ref<AudioSource> Varied(Parent parent, std::string name, Effect effect, int first = 0, float pitch = 1,
+                        kit::SourceOptions options = {});
 
 /// A hand that shows how to turn a box, until the first touch. It starts at `spot`, in fractions of the screen from
 /// the top left, which should show bare shell.

@@ -48,7 +48,7 @@ void Build(Scene& scene) {
   rules->Back = {shell->Get<MeshRenderer>()};
   rules->BackColos = {kit::kCream, Color::Hex(0xDDEBFA), Color::Hex(0xE3F5EA), Color::Hex(0xECE6FF),
                       Color::Hex(0xFFE9D6)};
-  rules->btsound = Takes(pad, "Key sound", sound::Key, 1, 0.9f)->object();
+  rules->btsound = Varied(pad, "Key sound", sound::Key, 1, 0.9f)->object();
 }
 
 const Registration kEightButtonBox({.scene = "EightButtonBox",

@@ -57,6 +57,24 @@ void AddSideKeys(Ref<Object> box) {
   }
 }
 
+/// A battery hatch that clicks and a heart that chimes, on the back.
+void AddBack(Ref<Object> box) {
+  const auto back = FaceFrame(box, "Back", kForward, kSize.z / 2);
+  kit::Solid(back, "Hatch", OblongWell({1.5f, 1.9f}), kit::Plastic(kit::kCream), {0, 0, -0.3f});
+  const auto lid = Part(back, "Hatch lid", Plate({1.46f, 1.86f}, 0.05f, 0.2f), kit::Plastic(kit::kViolet.Lighter(0.2f)),
+                        {0, 0, -0.3f});
+  Tween::PunchPosition(lid, kDown * 0.05f, 0.25f, 2, 0.5f).Preset();
+  lid->Add<BUttonPress>();
+  lid->Add<ButtonDown>()->SoundClick = Varied(lid->Create("Latch"), sound::Latch, 0, 1.2f, {.volume = 0.7f});
+
+  const auto heart =
+      Part(back, "Heart", kit::Extrude(kit::outline::Heart(0.5f), 0.06f, {.bevel = 0.025f, .lying = true}),
+           kit::Plastic(kit::kPink), {0, 0.04f, 0.95f}, {0, 180, 0});  // The face runs upside down.
+  Tween::PunchScale(heart, Vec3(0.3f), 0.4f, 3, 0.6f).Preset();
+  heart->Add<BUttonPress>();
+  heart->Add<PlaySoundFX>()->DownSound = Varied(heart->Create("Chime"), sound::Sparkle, 0, 1, {.volume = 0.6f});
+}
+
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
                      .width = 3.3f,
@@ -70,20 +88,16 @@ void Build(Scene& scene) {
   shell->Add<BoxCollider>(kSize);
   shell->Add<rotate_object1>()->chk = box;
 
-  for (int i = 0; i < 3; ++i) Takes(scene, fmt::format("Cal{}", i), sound::Key, i);
-  Takes(scene, "Cal", sound::Key, 3);
-  Takes(scene, "Cal1", sound::Click, 2, 0.9f);
-  Takes(scene, "Cal2", sound::Click, 1, 1.1f);
+  for (int i = 0; i < 3; ++i) Varied(scene, fmt::format("Cal{}", i), sound::Key, i);
+  Varied(scene, "Cal", sound::Key, 3);
+  Varied(scene, "Cal1", sound::Click, 2, 0.9f);
+  Varied(scene, "Cal2", sound::Click, 1, 1.1f);
   const auto front = FaceFrame(box, "Front", kBack, kSize.z / 2);
   AddKeys(front);
   AddDisplay(front);
   AddWheel(box);
   AddSideKeys(box);
-  const auto back = FaceFrame(box, "Back", kForward, kSize.z / 2);
-  kit::Solid(back, "Hatch", OblongWell({1.5f, 1.9f}), kit::Plastic(kit::kCream), {0, 0, -0.3f});
-  kit::Solid(back, "Hatch lid", KeyCap({1.46f, 1.86f}, 0.04f), kit::Plastic(kit::kViolet.Lighter(0.2f)), {0, 0, -0.3f});
-  kit::Solid(back, "Heart", kit::Extrude(kit::outline::Heart(0.5f), 0.06f, {.bevel = 0.025f, .lying = true}),
-             kit::Plastic(kit::kPink), {0, 0.04f, 0.95f});
+  AddBack(box);
   TurnHint(scene, {0.4f, 0.767f}, {300, 0});
 }
 

@@ -40,7 +40,7 @@ void AddTop(Ref<Object> box) {
     const auto pip = Part(top, fmt::format("Pip {}", i + 1), DomeCap(0.16f, 0.14f), kit::Plastic(colors[i]), at);
     Tween::PunchScale(pip, Vec3(0.25f, -0.4f, 0.25f), 0.35f, 3, 0.6f).Preset();
     pip->Add<RayCastController>();
-    Takes(pip, sound::Plop, i, 1.2f, {.volume = 0.8f});
+    Varied(pip, sound::Plop, i, 1.2f, {.volume = 0.8f});
   }
 }
 
@@ -67,7 +67,7 @@ void AddKeys(Ref<Object> face) {
              kit::Plastic(kit::Rainbow(i + 4)), at + Vec3(0, 0, 0.0f));
     const auto press = key->Add<KorvelButtonPress>();
     press->buttonupval = at.z, press->buttondownval = at.z - 0.07f;
-    press->audioSource = Takes(key, sound::Key, i, 1.1f);
+    press->audioSource = Varied(key, sound::Key, i, 1.1f);
   }
 }
 
@@ -105,7 +105,7 @@ void AddSpringButton(Ref<Object> face) {
       Part(face, "Spring button", kit::Placed(DomeCap(0.28f, 0.2f), {.turn = {90, 0, 0}}), kit::Plastic(kit::kViolet));
   Tween::PunchPosition(button, kBack * 0.12f, 0.45f, 4, 0.7f).Preset();
   button->Add<BUttonPress>();
-  Takes(button, sound::Boing, 0, 1.2f, {.volume = 0.6f});
+  Varied(button, sound::Boing, 0, 1.2f, {.volume = 0.6f});
 }
 
 void AddLever(Ref<Object> face) {
@@ -113,7 +113,7 @@ void AddLever(Ref<Object> face) {
   const auto lever = Part(face, "Lever", kit::Placed(RockerCap({0.66f, 0.2f}, 0.16f), {.turn = {90, 0, 0}}),
                           kit::Plastic(kit::kOrange));
   lever->Add<ButtonPressOne>();
-  Takes(lever, sound::Switch, 2);
+  Varied(lever, sound::Switch, 2);
 }
 
 void Build(Scene& scene) {
@@ -128,6 +128,9 @@ void Build(Scene& scene) {
   const MeshPtr hexagon =
       kit::Extrude(kit::outline::Polygon(6, kRadius, 0.35f), kHeight, {.bevel = 0.28f, .lying = true, .detail = 1.4f});
   const auto shell = kit::Solid(box, "Shell", hexagon, kit::Plastic(kit::kTeal));
+  const auto colour = shell->Add<MaterialChanges>();  // A new shell colour each time.
+  colour->Mat = {shell->Get<MeshRenderer>()};
+  colour->TextureNumber = {kit::kTeal, kit::kSky, kit::kMint, kit::kViolet};
   shell->Add<CylinderCollider>(kApothem - 0.02f, kHeight);
   shell->Add<rotate_object1>()->chk = box;
   AddTop(box);

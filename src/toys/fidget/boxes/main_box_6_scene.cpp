@@ -66,31 +66,66 @@ void AddSides(Ref<Object> box) {
   // The squash of a part by these names runs along its y, or its z.
   const auto pad = Part(left, "pCube12", KeyCap({0.56f, 0.56f}, 0.18f), kit::Silicone(kit::kPink), {0, 0, 0.3f});
   pad->Add<BumpScript4>();
-  Takes(pad, sound::Squish, 1, 1.3f, {.volume = 0.7f});
+  Varied(pad, sound::Squish, 1, 1.3f, {.volume = 0.7f});
   kit::Solid(left, "Ball well", RoundWell(0.26f), kit::Plastic(kit::kCream), {0, 0, -0.4f});
   const auto ball = Part(left, "pSphere1", kit::Placed(DomeCap(0.25f, 0.34f), {.turn = {90, 0, 0}}),
                          kit::Silicone(kit::kYellow), {0, 0, -0.4f}, {-90, 0, 0});
   ball->SetLocalScale({1, 1, 0.6075707f});
   ball->Add<BumpScript4>();
-  Takes(ball, sound::Squeak, 0, 1, {.volume = 0.7f});
+  Varied(ball, sound::Squeak, 0, 1, {.volume = 0.7f});
 
   const auto top = box->FindChild("Top");
   kit::Solid(top, "Bell well", RoundWell(0.22f), kit::Plastic(kit::kCream), {0.55f, 0, -0.55f});
   const auto bell = Part(top, "Bell button", DomeCap(0.21f, 0.16f), kit::Plastic(kit::kCoral), {0.55f, 0, -0.55f});
-  Tween::PunchPosition(bell, kDown * 0.08f, 0.3f, 3, 0.6f).Preset();
+  // Its bounce sounds the spring through an event at the start of the animation.
+  const auto spring = bell->Create("Spring");
+  kit::Source(spring, {}, {.volume = 0.6f});
+  const auto ring = spring->Add<Anicontroller>();
+  ring->ClipSmall = sound::Boing(1, 1.4f);
+  Tween::PunchPosition(bell, kDown * 0.08f, 0.3f, 3, 0.6f).OnStart([ring] { ring->ClickAni(); }).Preset();
   bell->Add<BUttonPress>();
-  Takes(bell, sound::Boing, 1, 1.4f, {.volume = 0.6f});
+}
+
+/// A rocker on the right and three buttons on the back, for when the box is seen from round the side.
+void AddHiddenSides(Ref<Object> box) {
+  const auto right = FaceFrame(box, "Right", kRight, kSize.x / 2);
+  kit::Solid(right, "Rocker well", OblongWell({0.82f, 0.5f}), kit::Plastic(kit::kCream));
+  const auto rocker = Part(right, "Rocker", RockerCap({0.74f, 0.42f}, 0.2f), kit::Plastic(kit::kSky), {0, 0.02f, 0});
+  rocker->Add<ButtonPressOne>();
+  Varied(rocker, sound::Switch, 1);
+
+  const auto back = FaceFrame(box, "Back", kForward, kSize.z / 2);
+  const std::array colors{kit::kCoral, kit::kYellow, kit::kViolet};
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 at((i - 1) * 0.6f, 0, 0);
+    kit::Solid(back, fmt::format("Back well {}", i + 1), RoundWell(0.22f), kit::Plastic(kit::kCream), at);
+    const auto seat = back->Create(fmt::format("Back seat {}", i + 1), at);
+    Part(seat, fmt::format("Back button {}", i + 1), DomeCap(0.21f, 0.16f), kit::Plastic(colors[i]))
+        ->Add<ButtonPressOne1>()
+        ->buttondownval = -0.09f;
+  }
+  Varied(box, "Cal", ClickOf, 0, 1.1f);
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene,
-             {.backdrop = kit::Backdrop::Mint, .width = 3.55f, .target = {0, kTop - 0.05f, 0}, .pitch = 34, .yaw = 30});
+  const auto stage = kit::Stage(
+      scene, {.backdrop = kit::Backdrop::Mint, .width = 3.55f, .target = {0, kTop - 0.05f, 0}, .pitch = 34, .yaw = 30});
   const auto box = scene.Create("Gearbox", {0, kTop, 0});
-  kit::Solid(box, "Shell", kit::RoundedBox(kSize, 0.3f, 1.4f), kit::Plastic(kShell));
+  // The gears turn about the world's axes, so a drag on the shell swings the camera round the box instead of turning
+  // the box itself.
+  const auto orbit = scene.Create("Orbit", {0, kTop - 0.05f, 0});
+  stage.camera->object()->SetParent(orbit);
+  const auto shell = kit::Solid(box, "Shell", kit::RoundedBox(kSize, 0.3f, 1.4f), kit::Plastic(kShell));
+  shell->Add<BoxCollider>(kSize);
+  const auto swing = shell->Add<rotate_object1>();
+  swing->chk = orbit;
+  swing->swingsView = true;
+  swing->tiltLimit = 28;
   kit::Solid(box, "Lid", kit::RoundedBox({kSize.x - 0.12f, 0.1f, kSize.z - 0.12f}, 0.05f), kit::Plastic(kit::kCream),
              {0, kTop - 0.02f, 0});
   AddGears(box);
   AddSides(box);
+  AddHiddenSides(box);
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center(),
                 {.gesture = kit::HintGesture::Drag, .path = {{0, -260}}, .target = Scene::Find("Wheel")});
 }

@@ -42,7 +42,7 @@ void AddRocker(Ref<Object> side) {
   kit::Solid(side, "Rocker well", OblongWell({0.82f, 0.5f}), kit::Plastic(kit::kCream));
   const auto rocker = Part(side, "Rocker", RockerCap({0.74f, 0.42f}, 0.2f), kit::Plastic(kit::kCoral), {0, 0.02f, 0});
   rocker->Add<ButtonPressOne>();
-  Takes(rocker, sound::Switch, 1);
+  Varied(rocker, sound::Switch, 1);
 }
 
 void AddKnob(Ref<Object> side) {
@@ -74,9 +74,9 @@ void Build(Scene& scene) {
   body->Add<BoxCollider>(Vec3(2 * kHalf));
   body->Add<rotate_object1>()->chk = box;
 
-  Takes(scene, "Cal", ClickOf, 0);
-  Takes(scene, "Cal1", ClickOf, 3, 0.85f);
-  Takes(scene, "Cal2", ClickOf, 1, 1.15f);
+  Varied(scene, "Cal", ClickOf, 0);
+  Varied(scene, "Cal1", ClickOf, 3, 0.85f);
+  Varied(scene, "Cal2", ClickOf, 1, 1.15f);
   AddTopButtons(FaceFrame(box, "Top", kUp, kHalf));
   AddDial(FaceFrame(box, "Front", kBack, kHalf));
   AddRocker(FaceFrame(box, "Right", kRight, kHalf));

@@ -1,5 +1,7 @@
 #include "toys/fidget/boxes/press_buttons.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::boxes {
 namespace {
 
@@ -15,7 +17,12 @@ Sequence Cycle(Ref<Object> part, LocalAxisTween axis, float down, float up) {
 }
 
 void PlayOn(std::string_view name) {
-  if (const auto holder = Scene::Find(name)) holder->Get<AudioSource>()->Play();
+  if (const auto holder = Scene::Find(name)) kit::PlayTake(holder);
+}
+
+/// One of the takes of the object's own source, if it has one.
+void PlayOwn(Ref<Object> object) {
+  if (object->Get<AudioSource>()) kit::PlayTake(object);
 }
 
 void SetClipAndPlay(Ref<AudioSource> source, const AudioClip& clip) {
@@ -68,7 +75,7 @@ void BumpScript4::OnPointerDown() {
   } else {
     Tween::ScaleZ(object(), object()->name == "pSphere1" ? 0.16f : 0.1f, 0.1f);
   }
-  if (const auto source = Get<AudioSource>()) source->Play();
+  PlayOwn(object());
 }
 
 void BumpScript4::OnPointerUp() {
@@ -95,7 +102,7 @@ void ButtonScript::OnPointerUp() {
 void BUttonPress::OnPointerDown() {
   if (InputBlockedOrOverControl()) return;
   Tween::Restart(object());
-  if (const auto source = Get<AudioSource>()) source->Play();
+  PlayOwn(object());
   VibrateHeavy();
 }
 
@@ -103,7 +110,7 @@ void ButtonPressOne::OnPointerDown() {
   VibrateMedium();
   object()->SetLocalEuler({0, 0, onOffCheck ? 20.f : -20.f});
   onOffCheck = !onOffCheck;
-  if (const auto source = Get<AudioSource>()) source->Play();
+  PlayOwn(object());
 }
 
 void ButtonPressOne1::OnPointerDown() {
@@ -138,17 +145,17 @@ void KorvelButtonPress::OnPointerDown() {
 }
 
 Sequence KorvelButtonPress::Press() {
-  if (audioSource) audioSource->Play();
+  if (audioSource) kit::PlayTake(audioSource->object());
   co_await Cycle(object(), &Tween::LocalZ, buttondownval, buttonupval);
   onOffCheck = true;
 }
 
 void ButtonDown::OnPointerDown() {
-  if (!SoundClick->isPlaying()) SoundClick->Play();
+  if (!SoundClick->isPlaying()) kit::PlayTake(SoundClick->object());
 }
 
 void PlaySoundFX::OnPointerDown() {
-  DownSound->Play();
+  kit::PlayTake(DownSound->object());
   VibrateHeavy();
 }
 
@@ -169,7 +176,7 @@ bool RayCastController::Uncovered(Vec2 screenPoint) const {
 
 void RayCastController::OnUpdate() {
   if (!Input::PointerDown() || Ui::PointerOverControl() || !Uncovered(Input::PointerPosition())) return;
-  if (const auto source = Get<AudioSource>()) source->Play();
+  PlayOwn(object());
   Tween::RestartAfresh(object());
   VibrateMedium();
 }
@@ -189,14 +196,14 @@ void ButtonOnOffActivity::OnSliderValueChanges() {
   if (slider->value() >= 1) {
     Tween::Restart(li8, "In");
     Tween::LocalY(button, kOnY, 0.25f).Ease(Ease::OutBack);
-    sound->Get<AudioSource>()->Play();
+    kit::PlayTake(sound);
     VibrateHeavy();
     if (SoundOn()) Get<AudioSource>()->Play();
   } else {
     Get<AudioSource>()->Stop();
     Tween::Restart(li8, "Out");
     Tween::LocalY(button, kOffY, 0.25f).Ease(Ease::OutBack);
-    sound->Get<AudioSource>()->Play();
+    kit::PlayTake(sound);
     VibrateHeavy();
   }
 }
@@ -206,7 +213,7 @@ void ButtonPressing::RedButtonFun() {
   EnableBox(offButton, true);
   VibrateMedium();
   RedButton->SetEuler({0, 0, -10});
-  redButtonAudioSource->Play();
+  kit::PlayTake(redButtonAudioSource->object());
 }
 
 void ButtonPressing::OffButtonPressed() {
@@ -214,7 +221,7 @@ void ButtonPressing::OffButtonPressed() {
   EnableBox(offButton, false);
   VibrateMedium();
   RedButton->SetEuler({0, 0, 10});
-  redButtonAudioSource->Play();
+  kit::PlayTake(redButtonAudioSource->object());
 }
 
 void ButtonPressing::OnUpdate() {
@@ -227,7 +234,7 @@ void ButtonPressing::OnUpdate() {
       buttonCheck = true;
       simpleButton = hit->object;
       simpleButton->Get<MeshRenderer>()->SetBlendWeight(0, 100);
-      if (const auto source = simpleButton->Get<AudioSource>()) source->Play();
+      PlayOwn(simpleButton);
       VibrateMedium();
     } else if (tag == "OffButton") {
       OffButtonPressed();
@@ -245,7 +252,7 @@ void ButtonPressing::OnUpdate() {
 Sequence ButtonPressing::PressBigButton(Ref<Object> button) {
   Tween::LocalMove(button, kBigButtonDown, kCycleTween).Ease(Ease::Linear);
   VibrateMedium();
-  bigButtonAudioSource->Play();
+  kit::PlayTake(bigButtonAudioSource->object());
   co_await Seconds(kCycleHold);
   Tween::LocalMove(button, kBigButtonUp, kCycleTween).Ease(Ease::Linear);
 }
@@ -254,7 +261,7 @@ void BoxActivity::OnButtonPressed() {
   EnableBox(offButton, true);
   EnableBox(onButton, false);
   VibrateHeavy();
-  onOffButtonAudioSource->Play();
+  kit::PlayTake(onOffButtonAudioSource->object());
   onOffButton->SetLocalEuler({0, 0, -10});
 }
 
@@ -262,12 +269,12 @@ void BoxActivity::OffButtonPressed() {
   EnableBox(onButton, true);
   EnableBox(offButton, false);
   VibrateHeavy();
-  onOffButtonAudioSource->Play();
+  kit::PlayTake(onOffButtonAudioSource->object());
   onOffButton->SetLocalEuler({0, 0, 10});
 }
 
 void BoxActivity::UpperButtonClicked(Ref<Object> hit) {
-  roundButtonAudioSource->Play();
+  kit::PlayTake(roundButtonAudioSource->object());
   VibrateHeavy();
   Tween::Restart(hit);
 }
@@ -294,7 +301,7 @@ Sequence BoxActivity::Slide(Ref<Object> button) {
   Tween::LocalMove(button, Vec3(kSlideIn, rest.y, rest.z), kCycleTween).Ease(Ease::Linear);
   co_await Seconds(kCycleHold);
   Tween::LocalMove(button, Vec3(kSlideOut, rest.y, rest.z), kCycleTween).Ease(Ease::Linear);
-  buttonAudioSource->Play();
+  kit::PlayTake(buttonAudioSource->object());
 }
 
 void BoxActivity1::OnStart() {
@@ -323,13 +330,14 @@ Sequence BoxActivity1::Press(std::string name) {
   Tween::LocalMove(key, Vec3(rest.x, buttondownval, rest.z), kCycleTween).Ease(Ease::Linear);
   co_await Seconds(kCycleHold);
   Tween::LocalMove(key, Vec3(rest.x, buttonupval, rest.z), kCycleTween).Ease(Ease::Linear);
-  btsound->Get<AudioSource>()->Play();
+  kit::PlayTake(btsound);
 }
 
 void korvelEnabler::click(int i) {
-  // An index outside the models would leave none shown: then the shown one stays.
+  // An index outside the models would leave none shown: then the shown one stays. Every other model is hidden, not
+  // only the first two, so that a third model chosen earlier does not stay beside the new one.
   if (i < 0 || i >= std::ssize(objects)) return;
-  for (size_t first = 0; first < std::min<size_t>(2, objects.size()); ++first) objects[first]->SetActive(false);
+  for (const Ref<Object>& model : objects) model->SetActive(false);
   objects[i]->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 // with a short tween of the pressed part, a sound and, for most, a pulse. None keeps anything beyond its scene.
 #pragma once
 
+#include "shell/components/main_object.h"  // The holder that names a scene's main model.
 #include "shell/shell.h"
 
 namespace dawdle::boxes {
@@ -118,12 +119,6 @@ class PlaySoundFX : public Component {
   void OnPointerDown() override;
 };
 
-/// Holds the two-sided board that the board input finds.
-class MainObject : public Component {
- public:
-  Ref<dawdle::Object> Object;
-};
-
 class Anicontroller : public Component {
  public:
   AudioClip ClipSmall;
@@ -235,6 +230,7 @@ class korvelEnabler : public Component {
  public:
   std::vector<Ref<Object>> objects;
 
+  /// Shows model `i` alone. An index outside the models changes nothing.
   void click(int i);
 
  private:

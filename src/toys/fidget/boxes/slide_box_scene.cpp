@@ -8,8 +8,9 @@ namespace {
 namespace sound = kit::sound;
 
 constexpr float kWidth = 3.2f, kDepth = 2.2f, kFront = 0.7f, kBack = 1.3f;
-/// The slide buttons move in a rail that counts fifths of a unit.
-constexpr float kRailScale = 0.2f;
+/// The slide buttons move in a rail, to the right of them, whose unit is a little over a third of the world's.
+constexpr float kRailScale = 0.35f;
+constexpr Vec3 kRail{0.9f, 0, 0};
 
 MeshPtr ConsoleMesh() {
   const kit::Outline side =
@@ -18,13 +19,13 @@ MeshPtr ConsoleMesh() {
 }
 
 void AddSlides(Ref<Object> top, BoxActivity& rules) {
-  const auto rail = top->Create("Rail");
+  const auto rail = top->Create("Rail", kRail);
   rail->SetLocalScale(kRailScale);
   const std::array colors{kit::kCoral, kit::kYellow, kit::kMint};
   for (int i = 0; i < 3; ++i) {
     const float z = (i - 1) * 0.58f;
     kit::Solid(top, fmt::format("Slot {}", i + 1), OblongWell({0.62f, 0.3f}), kit::Plastic(kit::kCream),
-               {BoxActivity::kSlideOut * kRailScale + 0.06f, 0, z});
+               {kRail.x + BoxActivity::kSlideOut * kRailScale + 0.09f, 0, z});
     const auto slide =
         Part(rail, fmt::format("Slide {}", i + 1), kit::Placed(KeyCap({0.4f, 0.26f}, 0.14f), {.scale = 1 / kRailScale}),
              kit::Plastic(colors[i]), {BoxActivity::kSlideOut, 0, z / kRailScale});
@@ -32,7 +33,7 @@ void AddSlides(Ref<Object> top, BoxActivity& rules) {
     kit::Solid(slide, "Grip", kit::Placed(KeyCap({0.04f, 0.2f}, 0.03f), {.scale = 1 / kRailScale}),
                kit::Plastic(kWhite), {0, 0.14f / kRailScale, 0});
   }
-  rules.buttonAudioSource = Takes(top, "Slide click", sound::Latch, 1, 1.4f, {.volume = 0.7f});
+  rules.buttonAudioSource = Varied(top, "Slide click", sound::Latch, 1, 1.4f, {.volume = 0.7f});
 }
 
 void AddRoundButtons(Ref<Object> top, BoxActivity& rules) {
@@ -45,7 +46,7 @@ void AddRoundButtons(Ref<Object> top, BoxActivity& rules) {
     button->tag = "Circle";
     Tween::LocalY(button, -0.08f, 0.09f).Ease(Ease::Linear).Loops(2, Loop::Yoyo).Preset();
   }
-  rules.roundButtonAudioSource = Takes(top, "Round pop", sound::Pop, 3, 1.2f);
+  rules.roundButtonAudioSource = Varied(top, "Round pop", sound::Pop, 3, 1.2f);
 }
 
 void AddRocker(Ref<Object> top, BoxActivity& rules) {
@@ -64,7 +65,7 @@ void AddRocker(Ref<Object> top, BoxActivity& rules) {
   on->Add<BoxCollider>(Vec3(0.5f, 0.28f, 0.5f))->SetEnabled(false);
   on->tag = "OnButton";
   rules.onOffButton = rocker, rules.offButton = off, rules.onButton = on;
-  rules.onOffButtonAudioSource = Takes(rocker, sound::Switch, 1, 0.9f);
+  rules.onOffButtonAudioSource = Varied(rocker, sound::Switch, 1, 0.9f);
 }
 
 void Build(Scene& scene) {

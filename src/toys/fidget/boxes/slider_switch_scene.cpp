@@ -56,7 +56,7 @@ void AddSwitch(Ref<Object> base, ButtonOnOffActivity& rules) {
   kit::Solid(knob, "Knob ridge", kit::Placed(KeyCap({0.08f, 0.4f}, 0.06f), {.turn = {0, 0, -90}}), kit::Plastic(kWhite),
              {0.29f, 0, 0});
   rules.button = knob;
-  rules.sound = Takes(base, "Switch click", sound::Switch, 0, 0.85f)->object();
+  rules.sound = Varied(base, "Switch click", sound::Switch, 0, 0.85f)->object();
 }
 
 /// The screen slider, sized and placed over the track as the camera sees it.

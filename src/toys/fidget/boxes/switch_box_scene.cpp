@@ -34,7 +34,7 @@ void AddBigButton(Ref<Object> top, ButtonPressing& rules) {
                            ButtonPressing::kBigButtonUp);
   button->tag = "box";
   rules.BigButton = button;
-  rules.bigButtonAudioSource = Takes(button, sound::Switch, 0, 0.7f);
+  rules.bigButtonAudioSource = Varied(button, sound::Switch, 0, 0.7f);
 }
 
 void AddRocker(Ref<Object> top, ButtonPressing& rules) {
@@ -51,7 +51,7 @@ void AddRocker(Ref<Object> top, ButtonPressing& rules) {
   on->tag = "OnButton";
   rules.RedButton = rocker;
   rules.offButton = off, rules.onButton = on;
-  rules.redButtonAudioSource = Takes(rocker, sound::Switch, 2);
+  rules.redButtonAudioSource = Varied(rocker, sound::Switch, 2);
   kit::Solid(rocker, "Rocker dot", Dot(0.07f), kit::Plastic(kWhite), {0.36f, 0.235f, 0});
 }
 
@@ -62,7 +62,7 @@ void AddSoftKeys(Ref<Object> top) {
     kit::Solid(top, fmt::format("Soft well {}", i + 1), RoundWell(0.28f), kit::Plastic(kit::kCream), at);
     const auto key = Part(top, fmt::format("Soft key {}", i + 1), SoftKeyMesh(), kit::Silicone(colors[i]), at);
     key->tag = "button";
-    Takes(key, sound::Squish, i, 1.5f, {.volume = 0.8f});
+    Varied(key, sound::Squish, i, 1.5f, {.volume = 0.8f});
   }
 }
 

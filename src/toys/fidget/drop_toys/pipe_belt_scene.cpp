@@ -152,8 +152,9 @@ void Build(Scene& scene) {
   maker->PipeParent = scene.Create("Pipes");
   std::vector<AudioClip> breaks;
   for (int i = 0; i < 4; ++i) breaks.push_back(BreakSound(i));
-  maker->Sound = kit::TakesSource(rules, "Break sound", breaks, 0.9f);
+  maker->Sound = kit::TakesSource(rules, "Break sound", breaks);
   maker->pipes = Pipes();
+  kit::Label(kit::Hud(scene), "Caption", Place::Top({0, -117}), "Tap the pipes", {.size = 52});
 
   const auto conveyor = Scene::Find("Belt")->Add<ConveyorBelt>();
   conveyor->load = maker->PipeParent;

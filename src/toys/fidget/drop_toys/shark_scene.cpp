@@ -22,7 +22,7 @@ MeshPtr LowerJawMesh() {
       .Add(kit::sdf::Ellipsoid({0, 0.35f, 0.5f}, {1.15f, 0.42f, 0.8f}), 0.25f)
       .Carve(kit::sdf::Ellipsoid({0, 0.72f, -0.38f}, {1.12f, 0.26f, 1.0f}), 0.06f, kGum)
       .Carve(kit::sdf::Beyond({0, 0.72f, 0}, kUp), 0.04f)
-      .Paint(kit::sdf::Ellipsoid({0, -0.12f, -0.55f}, {1.3f, 0.32f, 1.2f}), kBelly, 0.12f)
+      .Paint(kit::sdf::Ellipsoid({0, 0.12f, -1.1f}, {1.1f, 0.34f, 0.75f}), kBelly, 0.1f)
       .Paint(kit::sdf::Ellipsoid({0, 0.5f, -0.3f}, {0.45f, 0.12f, 0.5f}), kit::kCoral.WithAlpha(0.45f),
              0.2f);  // The tongue.
   // Side fins, swept back.
@@ -150,8 +150,8 @@ void Build(Scene& scene) {
   shark->head = toy;
   shark->particles = kit::effects::AsTemplate("Press sparkle",
                                               kit::effects::Glints({.color = kit::kYellow, .scale = 0.5f, .count = 6}));
-  shark->bigButton = kit::TakesSource(rules, "Tooth sound", kit::sound::Variants(kit::sound::Switch, 5, 1.2f), 0.8f)
-                         ->Get<AudioSource>();
+  shark->bigButton =
+      kit::TakesSource(rules, "Tooth sound", kit::sound::Variants(kit::sound::Switch, 5, 1.2f))->Get<AudioSource>();
   shark->closeMouth = kit::Source(rules, "Snap sound", SnapSound());
   shark->audioSource = kit::Source(rules, "Giggle sound", kit::sound::Giggle(0, 1.1f), {.volume = 0.8f});
 

@@ -15,21 +15,6 @@ kit::Outline HalfDisc(float radius) {
   return kit::outline::Rounded(half, 0.12f);
 }
 
-MeshPtr SliceMesh() {
-  // Each layer's top sits a little below the one inside it, so the cut edge steps down to the skin.
-  kit::Assembly slice;
-  slice.Add(kit::Extrude(HalfDisc(kRadius), 0.56f, {.bevel = 0.12f}),
-            {.at = {0, -0.05f, 0}, .color = kSkin, .material = 1});
-  slice.Add(kit::Extrude(HalfDisc(kRadius - 0.14f), 0.62f, {.bevel = 0.1f}),
-            {.at = {0, -0.025f, 0}, .color = kRind, .material = 1});
-  slice.Add(kit::Extrude(HalfDisc(kRadius - 0.36f), -2 * kFleshFront, {.bevel = 0.1f}), {.color = kFlesh});
-  return slice.Baked({.strength = 0.6f});
-}
-
-MeshPtr PlateMesh() {
-  return kit::Lathe({{0, 0}, {1.85f, 0}, {2.35f, 0.15f}, {2.3f, 0.21f}, {1.75f, 0.1f}, {0, 0.1f}}, {.round = 0.05f});
-}
-
 /// Three rows of seeds across the face, each pointing at the middle of the cut edge.
 std::vector<Vec3> SeedPlaces() {
   std::vector<Vec3> places;  // x, y, and the angle from the centre in degrees.
@@ -43,6 +28,27 @@ std::vector<Vec3> SeedPlaces() {
     }
   }
   return places;
+}
+
+MeshPtr SliceMesh() {
+  // Each layer's top sits a little below the one inside it, so the cut edge steps down to the skin.
+  kit::Assembly slice;
+  slice.Add(kit::Extrude(HalfDisc(kRadius), 0.56f, {.bevel = 0.12f}),
+            {.at = {0, -0.05f, 0}, .color = kSkin, .material = 1});
+  slice.Add(kit::Extrude(HalfDisc(kRadius - 0.14f), 0.62f, {.bevel = 0.1f}),
+            {.at = {0, -0.025f, 0}, .color = kRind, .material = 1});
+  slice.Add(kit::Extrude(HalfDisc(kRadius - 0.36f), -2 * kFleshFront, {.bevel = 0.1f}), {.color = kFlesh});
+  // A paler little hollow under each seed, left behind when it is picked.
+  for (const Vec3& place : SeedPlaces()) {
+    slice.Add(
+        kit::Ellipsoid({0.085f, 0.14f, 0.02f}, 0.3f),
+        {.at = {place.x, place.y, kFleshFront + 0.012f}, .turn = {0, 0, place.z + 90}, .color = kFlesh.Lighter(0.35f)});
+  }
+  return slice.Baked({.strength = 0.6f});
+}
+
+MeshPtr PlateMesh() {
+  return kit::Lathe({{0, 0}, {1.85f, 0}, {2.35f, 0.15f}, {2.3f, 0.21f}, {1.75f, 0.1f}, {0, 0.1f}}, {.round = 0.05f});
 }
 
 std::vector<AudioClip> PickSounds(int count) {
@@ -74,8 +80,7 @@ void Build(Scene& scene) {
   const auto picker = rules->Add<WaterMelonSeed>();
   const std::vector<AudioClip> clips = PickSounds(4);
   for (size_t i = 0; i < clips.size(); ++i) {
-    picker->sound.push_back(
-        kit::Source(rules, fmt::format("Pick sound {}", i + 1), clips[i], {.volume = 0.9f})->object());
+    picker->sound.push_back(kit::Source(rules, fmt::format("Pick sound {}", i + 1), clips[i])->object());
   }
   picker->juice =
       kit::effects::AsTemplate("Juice", kit::effects::Splash({.color = kFlesh, .scale = 0.55f, .count = 10}));

@@ -13,8 +13,9 @@ void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky, .width = 4.2f, .target = {0, 2.05f, 0}, .pitch = 14});
 
   const auto shelf = scene.Create("Gadgets");
-  const auto play = shelf->Add<Playscene>();
+  // The chooser starts first, so that a gadget chosen on an earlier visit is not shown beside the first's palette.
   const auto handler = shelf->Add<Orvek_FXActivitiesModelHandler>();
+  const auto play = shelf->Add<Playscene>();
   for (int i = 0; i < std::ssize(kGadgetNames); ++i) {
     const Gadget gadget = MakeGadget(i, shelf);
     gadget.root->SetActive(false);

@@ -11,7 +11,7 @@ struct ShelfToy {
 const std::array<ShelfToy, 4> kToys{{{RubberDuck, "🦆"}, {DeskBell, "🛎"}, {YoYo, "🪀"}, {RolyPoly, "🪆"}}};
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Butter, .width = 4.4f, .target = {0, 1.4f, 0}, .pitch = 16});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Butter, .width = 3.8f, .target = {0, 1.5f, 0}, .pitch = 16});
 
   const auto shelf = scene.Create("Toy Shelf");
   const auto controller = shelf->Add<ToyActivityController>();
@@ -33,7 +33,7 @@ const Registration kToyShelf({.scene = "ToyShelf",
                               .categories = {Category::Casual, Category::Fidget},
                               .color = kit::kYellow,
                               .build = Build,
-                              .icon = {.center = {0.5f, 0.55f}, .size = 0.8f}});
+                              .icon = {.center = {0.49f, 0.55f}, .size = 0.95f}});
 
 }  // namespace
 }  // namespace dawdle::fx

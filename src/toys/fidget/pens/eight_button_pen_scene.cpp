@@ -29,6 +29,14 @@ MeshPtr BodyMesh() {
     body.Add(kit::Capsule(0.045f, 0.78f, 0.4f),
              {.at = {0, -0.55f - 0.17f * i, -kFlat - 0.01f}, .turn = {0, 0, 90}, .color = kit::kInk.Lighter(0.3f)});
   }
+  // Metal collars at the head and above the grip, and a clip down the right.
+  const MeshPtr collar = kit::Extrude(kit::outline::Offset(hexagon, 0.035f), 0.16f,
+                                      {.bevel = 0.04f, .holes = {kit::outline::Offset(hexagon, -0.05f)}});
+  for (const float y : {kTop - 0.2f, -0.35f})
+    body.Add(collar, {.at = {0, y, 0}, .turn = {90, 0, 0}, .color = kit::kSteel, .material = 1});
+  body.Add(kit::Tube({{0.75f, kTop - 0.2f, 0.2f}, {0.98f, kTop - 0.2f, 0.2f}, {1.0f, 0.4f, 0.2f}, {0.95f, -0.1f, 0.2f}},
+                     0.06f, {.smooth = true, .detail = 0.7f}),
+           {.color = kit::kSteel, .material = 1});
   // Slots for the slides, a plate behind the rocker and a collar for the head button.
   for (const float x : {-0.23f, 0.23f}) {
     body.Add(kit::Extrude(kit::outline::RoundedRect({0.2f, 0.5f}, 0.09f), 0.04f, {.bevel = 0.015f}),
@@ -75,10 +83,10 @@ void Build(Scene& scene) {
   rules->BackColos = kBodyColours;
   rules->ButtonsMaterialColos = kButtonColours;
   rules->Back = pen;
-  rules->btsound = kit::Source(pen, "Key sound", sound::Key(0))->object();
-  rules->onoffsound = kit::Source(pen, "Switch sound", sound::Switch(0))->object();
-  rules->upersound = kit::Source(pen, "Head sound", sound::PenClick(1))->object();
-  rules->updownsound = kit::Source(pen, "Slide sound", sound::Latch(3, 1.5f))->object();
+  rules->btsound = kit::TakesSource(pen, "Key sound", sound::Variants(sound::Key, 4));
+  rules->onoffsound = kit::TakesSource(pen, "Switch sound", sound::Variants(sound::Switch, 4));
+  rules->upersound = kit::TakesSource(pen, "Head sound", sound::Variants(sound::PenClick, 4));
+  rules->updownsound = kit::TakesSource(pen, "Slide sound", sound::Variants(sound::Latch, 4, 1.5f));
 
   // Keys 1 to 4 press along the pen's z, so their frame is the pen itself; turned (90, 0, 0), -y points at the front.
   const Vec3 toFront{-90 + 180, 0, 0};
@@ -105,7 +113,14 @@ void Build(Scene& scene) {
   rules->Buttons = {keys.begin(), keys.end()};
 
   const auto rocker = kit::Solid(
-      pen, "Switch", kit::Assembly().Add(kit::RoundedBox({0.46f, 0.3f, 0.1f}, 0.045f), {.color = kit::kCream}).Build(),
+      pen, "Switch",
+      // A paddle with a ridge on its upper half, so that its tilt shows.
+      kit::Assembly()
+          .Add(kit::RoundedBox({0.46f, 0.3f, 0.1f}, 0.045f), {.color = kit::kCream})
+          .Add(kit::Capsule(0.035f, 0.34f, 0.4f), {.at = {0, 0.07f, -0.055f}, .turn = {0, 0, 90}, .color = kit::kMint})
+          .Add(kit::Washer(0.045f, 0.025f, 0.02f, 0.006f, 0.3f),
+               {.at = {0, -0.07f, -0.05f}, .turn = {90, 0, 0}, .color = kit::kInk})
+          .Build(),
       kit::Plastic(), {0, 0.92f, -kFlat - 0.06f});
   rocker->Add<BoxCollider>(Vec3(0.62f, 0.44f, 0.3f));
   rules->onoff = rocker;

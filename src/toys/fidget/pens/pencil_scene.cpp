@@ -105,7 +105,78 @@ MeshPtr BarrelMesh(int model) {
   return body.Baked({.strength = 0.6f, .extraTriangles = 0.3f});
 }
 
-Ref<Object> AddModel(Ref<Object> stand, int model, AudioClip click) {
+std::string Css(Color c) {
+  const auto byte = [](float v) { return static_cast<int>(std::lround(Clamp01(v) * 255)); };
+  return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+}
+
+/// A small picture of the model for its chooser tile: the pencil upright and leaning, with a soft shadow.
+Sprite ModelPicture(int model) {
+  const Model& m = kModels[model];
+  const float width = model == 2 ? 30 : model == 1 ? 20 : 24;  // Of the barrel, in a 100-unit page.
+  const float left = 50 - width / 2;
+  std::string barrel;
+  if (model == 4) {
+    const std::array stripes{kit::kViolet, kit::kSky, kit::kMint, kit::kYellow, kit::kOrange, kit::kCoral};
+    for (int i = 0; i < 6; ++i)
+      barrel += fmt::format(R"svg(<rect x="{}" y="{}" width="{}" height="10" fill="{}"/>)svg", left, 18 + 10 * i, width,
+                            Css(stripes[i]));
+  } else {
+    barrel = fmt::format(R"svg(<rect x="{}" y="18" width="{}" height="60" rx="3" fill="url(#barrel)" {}/>)svg", left,
+                         width, model == 3 ? R"svg(fill-opacity="0.55")svg" : "");
+    if (model == 3) barrel += R"svg(<rect x="46" y="20" width="8" height="56" fill="#3A4066"/>)svg";
+  }
+  std::string grip, top;
+  if (model == 1 || model == 2) {
+    grip = fmt::format(R"svg(<rect x="{}" y="56" width="{}" height="22" rx="3" fill="{}"/>)svg", left - 1.5f, width + 3,
+                       Css(model == 1 ? kit::kSteel : m.trim));
+  }
+  switch (model) {
+    case 0:
+      top =
+          R"svg(<rect x="38" y="11" width="24" height="8" fill="#C9CED8"/><rect x="39" y="3" width="22" height="9" rx="4" fill="#F48FC4"/>)svg";
+      break;
+    case 1:
+      top = R"svg(<rect x="42" y="8" width="16" height="11" rx="3" fill="#C9CED8"/>)svg";
+      break;
+    case 2:
+      top = R"svg(<rect x="34" y="6" width="32" height="13" rx="6" fill="#FFD45E"/>)svg";
+      break;
+    case 3:
+      top = R"svg(<rect x="43" y="9" width="14" height="10" rx="2" fill="#9B8CF2"/>)svg";
+      break;
+    default:
+      top =
+          R"svg(<path d="M50 1 L53 8 L60 8 L54.5 12.5 L57 20 L50 15.5 L43 20 L45.5 12.5 L40 8 L47 8 Z" fill="#FFD45E"/>)svg";
+      break;
+  }
+  const std::string svg = fmt::format(
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+  <defs>
+    <linearGradient id="barrel" x1="0" x2="1" y1="0" y2="0">
+      <stop offset="0" stop-color="{0}"/><stop offset="0.35" stop-color="{1}"/><stop offset="1" stop-color="{2}"/>
+    </linearGradient>
+    <linearGradient id="cone" x1="0" x2="1" y1="0" y2="0">
+      <stop offset="0" stop-color="#E8ECF2"/><stop offset="1" stop-color="#9AA3B5"/>
+    </linearGradient>
+    <filter id="soft" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="2.5"/></filter>
+  </defs>
+  <g transform="rotate(40 50 50) translate(50 50) scale(1.12) translate(-50 -50)">
+    <rect x="{3}" y="10" width="{4}" height="80" rx="6" fill="#2E3350" opacity="0.22" filter="url(#soft)"
+          transform="translate(4 3)"/>
+    {5}{6}
+    <path d="M{3} 78 L{7} 78 L52 92 L48 92 Z" fill="url(#cone)"/>
+    <rect x="49.2" y="92" width="1.6" height="5" fill="#2E3350"/>
+    {8}
+    <rect x="{9}" y="20" width="2.5" height="54" rx="1.2" fill="#FFFFFF" opacity="0.45"/>
+  </g>
+</svg>)svg",
+      Css(m.barrel.Lighter(0.35f)), Css(m.barrel), Css(m.barrel.Darker(0.2f)), left, width, barrel, grip, left + width,
+      top, left + 3);
+  return kit::SvgText(svg, {.pixels = 192});
+}
+
+Ref<Object> AddModel(Ref<Object> stand, int model, std::vector<AudioClip> clicks) {
   const Model& m = kModels[model];
   const auto root = stand->Create(m.name);
   const auto body = kit::Solid(root, "Pencil", BarrelMesh(model), kit::Plastic());
@@ -120,28 +191,29 @@ Ref<Object> AddModel(Ref<Object> stand, int model, AudioClip click) {
   const auto tip = kit::Solid(root, "Tip", TipMesh(), kit::Metal(), Pencil::kTipOut);
   const auto pencil = root->Add<Pencil>();
   pencil->Tip = tip;
-  pencil->Sound = kit::Source(root, "Click", click)->object();
+  pencil->Sound = kit::TakesSource(root, "Click", std::move(clicks));
   return root;
 }
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 4.0f,
+                     .width = 4.3f,
                      .target = {0, -0.1f, 0},
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.9f,
                      .fieldOfView = 24});
-  const auto stand = scene.Create("Pencils", {-0.62f, -0.62f, 0});
+  const auto stand = scene.Create("Pencils", {-0.62f, -0.45f, 0});
   stand->SetLocalEuler({0, 0, 146});
   const auto handler = stand->Add<Orvek_PencilModelHandler>();
   for (int i = 0; i < static_cast<int>(kModels.size()); ++i)
-    handler->pencils.push_back(AddModel(stand, i, sound::PenClick(i, 1.15f)));
+    // Each model has its own click: a little higher for the slim ones, lower for the fat one.
+    handler->pencils.push_back(
+        AddModel(stand, i, sound::Variants(sound::PenClick, 3, i == 2 ? 0.95f : 1.1f + 0.03f * i)));
   handler->ModelActivator(0);
 
-  std::vector<Color> swatches;
-  for (const Model& model : kModels) swatches.push_back(model.barrel);
-  const auto row = kit::ChooserRow(kit::Hud(scene), "Models", Place::Bottom({0, 300}, {1080, 170}),
-                                   kit::Swatches(swatches), [=](int model) { handler->ModelActivator(model); });
+  const std::vector<Sprite> pictures = kit::Pictures(kModels.size(), [](int model) { return ModelPicture(model); });
+  const auto row = kit::ChooserRow(kit::Hud(scene), "Models", Place::Bottom({0, 430}, {1080, 220}),
+                                   kit::PictureChoices(pictures), [=](int model) { handler->ModelActivator(model); });
   AddLocks(row, kLocked, "pencil");
 }
 
@@ -150,7 +222,7 @@ const Registration kPencil({.scene = "Pencil",
                             .categories = {Category::Fidget},
                             .color = kit::kYellow,
                             .build = Build,
-                            .icon = {.center = {0.5f, 0.43f}, .size = 1.1f}});
+                            .icon = {.center = {0.5f, 0.4f}, .size = 1.15f}});
 
 }  // namespace
 }  // namespace dawdle::pens

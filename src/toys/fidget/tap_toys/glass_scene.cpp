@@ -62,6 +62,23 @@ Sprite CrackArt(int look) {
   });
 }
 
+/// What the window looks out on: a soft sky, the sun, a cloud and two hills.
+Sprite ViewArt() {
+  constexpr glm::ivec2 kPixels{480, 662};
+  return kit::Drawn("glass/view", kPixels, [](kit::Sketch& s) {
+    const Vec2 size = s.size();
+    s.Background(kit::Shading::Linear({0, 0}, {0, size.y}, {Color::Hex(0xBFE3FF), Color::Hex(0xFFF1DC)}));
+    s.Circle({size.x * 0.72f, size.y * 0.27f}, 91).Fill(Color::Hex(0xFFE9A8, 0.5f));
+    s.Circle({size.x * 0.72f, size.y * 0.27f}, 57).Fill(kit::kYellow);
+    for (const auto& [at, r] :
+         {std::pair{Vec2(0.22f, 0.2f), 44.f}, {Vec2(0.32f, 0.17f), 57.f}, {Vec2(0.43f, 0.21f), 39.f}}) {
+      s.Circle(at * size, r).Fill(kWhite);
+    }
+    s.Ellipse({size.x * 0.2f, size.y * 1.02f}, {390, 247}).Fill(kit::kMint);
+    s.Ellipse({size.x * 0.9f, size.y * 1.08f}, {364, 273}).Fill(Color::Hex(0x55C08E));
+  });
+}
+
 Ref<Object> Window(Scene& scene) {
   const auto window = scene.Create("Window", {0, 0.25f, 0});
   namespace outline = kit::outline;
@@ -81,6 +98,7 @@ Ref<Object> Window(Scene& scene) {
   }
   kit::Solid(window, "Frame", frame.Baked(), kit::Wood());
 
+  kit::WorldSprite(window, "View", ViewArt(), kPane.x + 0.1f, {0, 0, 0.12f});
   // A light bead of putty where glass meets wood.
   kit::Solid(window, "Putty", kit::Extrude(outline::Offset(inner, 0.06f), 0.1f, {.bevel = 0.04f, .holes = {inner}}),
              kit::Matte(kit::kCream), {0, 0, -0.06f});

@@ -1,4 +1,5 @@
-// A desk lamp in a dim room at dusk. Its button, or its shade, switches it on, and the desk and the wall light up.
+// A desk lamp on a wooden desk in a room at dusk. Its button, or its shade, switches it on, and the desk and the wall
+// light up.
 #include "toys/fidget/tap_toys/lamp.h"
 
 namespace dawdle::tap_toys {
@@ -7,7 +8,8 @@ namespace {
 constexpr Vec3 kBase{-0.9f, 0, 0.1f}, kElbow{-0.2f, 2.35f, 0.1f}, kHead{1.05f, 2.75f, 0.1f};
 constexpr float kShadeTilt = 14;  ///< Degrees about z: the shade looks down and away from the arm.
 constexpr Color kShadeColor = kit::kTeal, kWarm = Color::Hex(0xFFD98A);
-constexpr kit::Backdrop kDusk{Color::Hex(0x3A3F6E), Color::Hex(0x5A5688)};
+/// Twilight: dim enough that the lamp's light shows, light enough that the room reads at rest.
+constexpr kit::Backdrop kDusk{Color::Hex(0x8E94CC), Color::Hex(0xB3A9D8)};
 constexpr float kFadeSeconds = 0.18f;
 constexpr float kButtonY = 0.3f;
 
@@ -19,7 +21,9 @@ class RoomLights : public Component {
   Ref<dawdle::Lamp> bulbLight;
   Ref<MeshRenderer> bulb, beam;
 
+  bool on() const { return _on; }
   void Switch(bool on) {
+    _on = on;
     Tween::Kill(this);
     Tween::Value(this, _lit, on ? 1.f : 0.f, kFadeSeconds, [this](float lit) { Show(lit); }).Ease(Ease::OutQuad);
   }
@@ -27,8 +31,8 @@ class RoomLights : public Component {
     _lit = lit;
     camera->backdropTop = Lerp(kDusk.top, kit::Backdrop::Butter.top, lit);
     camera->backdropBottom = Lerp(kDusk.bottom, kit::Backdrop::Butter.bottom, lit);
-    daylight->intensity = Lerp(0.55f, 1.f, lit);
-    daylight->ambient = Lerp(Color::Hex(0x7A80B8), kWhite, lit);
+    daylight->intensity = Lerp(0.7f, 1.f, lit);
+    daylight->ambient = Lerp(Color::Hex(0xA4A8DA), kWhite, lit);
     bulbLight->intensity = 2.2f * lit;
     bulb->material.emission = Lerp(kBlack, kWarm, lit);
     beam->material.color = kWarm.WithAlpha(0.14f * lit);
@@ -36,9 +40,10 @@ class RoomLights : public Component {
 
  private:
   float _lit = 0;
+  bool _on = false;
 };
 
-/// Turns the lamp on or off when its collider is pressed.
+/// Turns the lamp on or off when its collider is pressed. The button and the shade share the room's state.
 class LampSwitch : public Component {
  public:
   Ref<LampLights> lamp;
@@ -48,14 +53,16 @@ class LampSwitch : public Component {
  private:
   void OnPointerDown() override {
     if (InputBlocked()) return;
-    _on = !_on;
-    _on ? lamp->OnLampOn() : lamp->OnLampOff();
-    room->Switch(_on);
+    const bool on = !room->on();
+    for (const auto& click : {lamp->lightOnAudioSource, lamp->lightOffAudioSource}) {
+      click->pitch = Random::Float(0.94f, 1.06f);
+    }
+    on ? lamp->OnLampOn() : lamp->OnLampOff();
+    room->Switch(on);
     // The button dips and stays down while the lamp is on.
-    Tween::LocalY(button, kButtonY - (_on ? 0.05f : 0), 0.08f);
+    Tween::LocalY(button, kButtonY - (on ? 0.05f : 0), 0.08f);
     Tween::PunchScale(button, {0.15f, -0.1f, 0.15f}, 0.2f, 2);
   }
-  bool _on = false;
 };
 
 MeshPtr BaseMesh() {
@@ -112,6 +119,13 @@ void Desk(Scene& scene) {
   desk.Add(kit::Torus(0.15f, 0.04f, 0.6f),
            {.at = mug + Vec3(0.33f, 0.28f, 0), .turn = {90, 0, 0}, .color = kit::kYellow});
   kit::Solid(scene, "Books", desk.Baked({.floor = 0}), kit::Ceramic(kWhite));
+  // The desk top, with a rounded front edge, runs off both sides of the screen; a drawer hangs under it.
+  kit::Assembly top;
+  top.Add(kit::RoundedBox({7, 0.36f, 2.6f}, 0.12f), {.at = {0.2f, -0.18f, 0.5f}});
+  top.Add(kit::RoundedBox({3.6f, 0.62f, 2.2f}, 0.08f), {.at = {0.2f, -0.6f, 0.6f}});
+  top.Add(kit::RoundedBox({2.4f, 0.44f, 0.1f}, 0.06f), {.at = {0.2f, -0.62f, -0.52f}});
+  kit::Solid(scene, "Desk", top.Build(), kit::Wood());
+  kit::Solid(scene, "Knob", kit::Sphere(0.09f), kit::Metal(kit::kSteel), {0.2f, -0.62f, -0.6f});
 }
 
 void Build(Scene& scene) {

@@ -6,11 +6,11 @@
 namespace dawdle::tap_toys {
 namespace {
 
-constexpr float kHalf = 2.0f;    ///< Half the tube's length when it is pushed together.
-constexpr float kReach = 3.1f;   ///< How much longer each half grows at 100.
-constexpr float kRadius = 1.9f;  ///< To the middle of the ribs.
-constexpr float kRibDepth = 0.24f;
-constexpr int kRibs = 24;
+constexpr float kHalf = 2.2f;    ///< Half the tube's length when it is pushed together.
+constexpr float kReach = 2.9f;   ///< How much longer each half grows at 100.
+constexpr float kRadius = 3.7f;  ///< To the middle of the ribs.
+constexpr float kRibDepth = 0.34f;
+constexpr int kRibs = 26;
 constexpr float kCapHeight = 0.55f;
 
 MeshPtr TubeMesh() {
@@ -42,7 +42,7 @@ MeshPtr CapMesh() {
   cap.Add(kit::Lathe({{0, 0}, {kRadius + 0.28f, 0}, {kRadius + 0.3f, kCapHeight}, {0, kCapHeight}},
                      {.round = 0.14f, .flutes = 36, .fluteDepth = 0.025f, .fluteFrom = 0.12f, .fluteTo = 0.43f}),
           {.color = kit::kCream});
-  cap.Add(kit::Cylinder(0.7f, 0.12f, 0.05f), {.at = {0, kCapHeight, 0}, .color = kit::kPink});
+  cap.Add(kit::Cylinder(1.2f, 0.12f, 0.05f), {.at = {0, kCapHeight, 0}, .color = kit::kPink});
   return cap.Build();
 }
 
@@ -116,7 +116,7 @@ const Registration kPopTube({.scene = "PopTube",
                              .color = kit::kOrange,
                              .build = Build,
                              .icon = {
-                                 .center = {0.5f, 0.45f}, .size = 1.1f, .script = R"(drag 0.5,0.36 0.5,0.22 0.4)"}});
+                                 .center = {0.5f, 0.44f}, .size = 1.3f, .script = R"(drag 0.5,0.36 0.5,0.26 0.4)"}});
 
 }  // namespace
 }  // namespace dawdle::tap_toys

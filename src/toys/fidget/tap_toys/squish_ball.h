@@ -17,6 +17,7 @@ class SquishBall : public Component {
 
  private:
   void OnUpdate() override;
+  void Release();  ///< Shrinks back and stops the first two sounds.
   void ScaleParts(float scale);
 };
 

@@ -50,12 +50,67 @@ MeshPtr NetMesh(const Geodesic& g) {
       if (!done.insert(edge).second) continue;
       const Vec3 a = g.corners[edge.first] * kRadius, b = g.corners[edge.second] * kRadius;
       const kit::Path string{a, Normalized((a + b) / 2.f) * kRadius * 1.01f, b};
-      net.Add(kit::Tube(string, 0.05f, {.ends = kit::TubeEnds::Flat, .detail = 0.4f}));
+      net.Add(kit::Tube(string, 0.05f, {.ends = kit::TubeEnds::Flat, .detail = 0.25f}));
     }
   }
   for (const Vec3 corner : g.corners) net.Add(kit::Sphere(0.085f, 0.22f), {.at = corner * kRadius * 1.01f});
   return net.Build();
 }
+
+/// A bulge of jelly: a dome along +y with a skirt that reaches down into the core. Only its outer half ever shows, so
+/// the triangles of a whole sphere go to its outline.
+MeshPtr BulgeMesh(float radius) {
+  kit::Outline profile;
+  for (int i = 0; i <= 4; ++i) {
+    const float a = kPi / 2 * i / 4;
+    profile.push_back({radius * std::sin(a), radius * std::cos(a)});
+  }
+  profile.push_back({radius * 0.92f, -radius * 0.45f});
+  return kit::Lathe(profile, {.round = 0, .detail = 0.3f});
+}
+
+/// Draws every bulge of the net in one mesh. The bulges stay objects of their own, which the rules scale; this copies
+/// each one's position, turn and scale into its share of the mesh whenever a scale has changed, so that eighty bulges
+/// cost one draw instead of eighty.
+class BulgeSkin : public Component {
+ public:
+  MeshPtr bulge;  ///< One bulge at scale 1, about its own middle.
+
+ private:
+  void OnStart() override {
+    const auto children = object()->children();
+    auto merged = std::make_shared<Mesh>();
+    for (size_t k = 0; k < children.size(); ++k) {
+      const auto first = static_cast<uint32_t>(merged->positions.size());
+      const Quat turn = children[k]->localRotation();
+      for (const Vec3 p : bulge->positions) merged->positions.push_back(children[k]->localPosition() + turn * p);
+      for (const Vec3 n : bulge->normals) merged->normals.push_back(turn * n);
+      merged->uvs.insert(merged->uvs.end(), bulge->uvs.begin(), bulge->uvs.end());
+      merged->colors.insert(merged->colors.end(), bulge->colors.begin(), bulge->colors.end());
+      merged->occlusion.insert(merged->occlusion.end(), bulge->occlusion.begin(), bulge->occlusion.end());
+      for (const uint32_t i : bulge->indices) merged->indices.push_back(first + i);
+    }
+    Get<MeshRenderer>()->mesh = merged;
+    _shown.assign(children.size(), Vec3(1));
+  }
+  void OnLateUpdate() override {
+    const auto children = object()->children();
+    if (children.size() != _shown.size()) return;
+    bool changed = false;
+    for (size_t k = 0; k < children.size(); ++k) changed |= children[k]->localScale() != _shown[k];
+    if (!changed) return;
+    Mesh& mesh = Get<MeshRenderer>()->EditMesh();
+    const size_t n = bulge->positions.size();
+    for (size_t k = 0; k < children.size(); ++k) {
+      _shown[k] = children[k]->localScale();
+      const Vec3 at = children[k]->localPosition();
+      const Quat turn = children[k]->localRotation();
+      for (size_t i = 0; i < n; ++i) mesh.positions[k * n + i] = at + turn * (bulge->positions[i] * _shown[k]);
+    }
+  }
+
+  std::vector<Vec3> _shown;  ///< Each bulge's scale as last drawn.
+};
 
 AudioClip SquishSound(int variant) {
   using namespace kit::synth;
@@ -89,15 +144,16 @@ void Build(Scene& scene) {
   kit::Solid(ball, "Net", kit::Occluded(NetMesh(geodesic), {.strength = 0.5f}), kit::Felt(kit::kCream))
       ->Get<MeshRenderer>()
       ->castShadows = false;
-  const auto parts = ball->Create("Bulges");
-  const MeshPtr bulge = kit::Sphere(0.36f, 0.3f);
+  const MeshPtr bulge = BulgeMesh(0.36f);
+  const auto parts = kit::Solid(ball, "Bulges", bulge, kit::Jelly(kJelly.Lighter(0.08f)));
+  parts->Get<MeshRenderer>()->castShadows = false;
   int number = 0;
   for (const auto& [a, b, c] : geodesic.faces) {
     const Vec3 center = Normalized(geodesic.corners[a] + geodesic.corners[b] + geodesic.corners[c]);
-    const auto part = kit::Solid(parts, fmt::format("Bulge {}", ++number), bulge, kit::Jelly(kJelly.Lighter(0.08f)),
-                                 center * kRadius * 0.8f);
-    part->Get<MeshRenderer>()->castShadows = false;
+    const auto part = parts->Create(fmt::format("Bulge {}", ++number), center * kRadius * 0.8f);
+    part->SetLocalRotation(FromToRotation(kUp, center));
   }
+  parts->Add<BulgeSkin>()->bulge = bulge;
   ball->Add<SphereCollider>(kRadius * 1.1f);
 
   const auto toy = ball->Add<SquishBall>();

@@ -3,6 +3,8 @@
 namespace dawdle::tap_toys {
 
 // Both read the setting themselves; a value that is negative or not a number counts as the default, on.
+// A loading overlay stops a lift but never a hang-up: a receiver held while the overlay came up would otherwise stay
+// off its cradle with the tone playing on.
 void OnClickShake::OnPointerDown() {
   if (InputBlocked()) return;
   receiverAnimator->SetTrigger(Up);
@@ -13,10 +15,9 @@ void OnClickShake::OnPointerDown() {
 }
 
 void OnClickShake::OnPointerUp() {
-  if (InputBlocked()) return;
   receiverAnimator->SetTrigger(Down);
   toneSound->Stop();
-  if (!SoundOn()) return;
+  if (InputBlocked() || !SoundOn()) return;
   if (!downVariants.empty()) receiverDownClip = Random::Pick(downVariants);
   receiverSound->PlayOneShot(receiverDownClip);
 }

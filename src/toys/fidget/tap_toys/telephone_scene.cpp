@@ -10,7 +10,7 @@ namespace sdf = kit::sdf;
 constexpr Color kBody = kit::kCoral;
 constexpr float kSlope = 32;            ///< Degrees by which the front leans back.
 constexpr Vec3 kRest{0, 1.67f, 0.25f};  ///< Of the receiver, on its cradle.
-constexpr Vec3 kLifted{-0.35f, 2.9f, -0.55f};
+constexpr Vec3 kLifted{0.05f, 2.9f, -0.55f};
 constexpr float kCupX = 1.2f;
 
 MeshPtr BodyMesh() {
@@ -119,19 +119,18 @@ void AnimateReceiver(Animator& animator, Ref<Object> receiver, Ref<Object> body)
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 4.3f, .target = {0, 1.5f, 0}, .pitch = 26});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 4.2f, .target = {0, 1.5f, 0}, .pitch = 26});
 
   const auto phone = scene.Create("Telephone");
   const auto body = kit::Solid(phone, "Body", BodyMesh(), kit::Plastic());
   const float lean = std::tan(Radians(kSlope));
-  const auto dial = kit::Solid(body, "Dial", DialMesh(), kit::Plastic(), {0, 0.64f, -1.15f + 0.64f * lean - 0.03f},
-                               {-90 + kSlope, 0, 0}, Vec3(0.74f));
+  kit::Solid(body, "Dial", DialMesh(), kit::Plastic(), {0, 0.64f, -1.15f + 0.64f * lean - 0.03f}, {-90 + kSlope, 0, 0},
+             Vec3(0.74f));
   for (const float x : {-1.1f, 1.1f}) {
     for (const float z : {-0.8f, 0.8f}) {
       kit::Solid(body, "Foot", kit::Cylinder(0.16f, 0.08f, 0.03f, 0.5f), kit::Silicone(kit::kInk), {x, 0.02f, z});
     }
   }
-  (void)dial;
 
   const auto receiver = kit::Solid(phone, "Receiver", ReceiverMesh(), kit::Plastic(), kRest);
   receiver->Add<BoxCollider>(Vec3(2 * kCupX + 0.9f, 0.7f, 1.1f));

@@ -52,6 +52,24 @@ MeshPtr LiningMesh() {
   return lining.Build();
 }
 
+/// Running stitches a little inside the outer edges, clear of where the zip opens.
+MeshPtr StitchesMesh() {
+  kit::Assembly stitches;
+  const MeshPtr stitch = kit::Capsule(0.035f, 0.2f, 0.3f);
+  const float inset = 0.28f, outer = kPanelWidth - inset, top = kPanelTop - inset, bottom = kPanelBottom + inset;
+  for (const float side : {-1.f, 1.f}) {
+    for (float y = bottom + 0.4f; y < top - 0.3f; y += 0.34f) {
+      stitches.Add(stitch, {.at = {side * outer, y, -0.05f}, .color = kit::kCream});
+    }
+    for (float x = 1.9f; x < outer - 0.3f; x += 0.34f) {
+      for (const float y : {top, bottom}) {
+        stitches.Add(stitch, {.at = {side * x, y, -0.05f}, .turn = {0, 0, 90}, .color = kit::kCream});
+      }
+    }
+  }
+  return stitches.Build();
+}
+
 MeshPtr SliderMesh() {
   kit::Assembly slider;
   slider.Add(kit::RoundedBox({0.8f, 0.95f, 0.34f}, 0.14f), {.at = {0, 0, -0.2f}});
@@ -84,7 +102,7 @@ void Build(Scene& scene) {
   const auto left = kit::Solid(zip, "Left", Colored(HalfMesh(-1, kTop), kTop), kit::Felt());
   const auto right = kit::Solid(zip, "Right", Colored(HalfMesh(1, kTop), kTop), kit::Felt());
   for (const auto& half : {left, right}) half->Get<MeshRenderer>()->material.doubleSided = true;
-  // The tape under the teeth.
+  kit::Solid(zip, "Stitches", StitchesMesh(), kit::Felt())->Get<MeshRenderer>()->castShadows = false;
   std::vector<Ref<Object>> teeth;
   const MeshPtr tooth = kit::RoundedBox({0.44f, 0.19f, 0.18f}, 0.07f, 0.5f);
   for (int i = 0; i < 2 * kTeeth; ++i) {
@@ -92,8 +110,7 @@ void Build(Scene& scene) {
     teeth.back()->Get<MeshRenderer>()->castShadows = false;
   }
   const auto slider = kit::Solid(zip, "Slider", SliderMesh(), kit::Metal());
-  const auto tab = kit::Solid(slider, "Tab", TabMesh(), kit::Metal(kWhite), {0, -kTabBelow + 0.1f, -0.45f});
-  (void)tab;
+  kit::Solid(slider, "Tab", TabMesh(), kit::Metal(kWhite), {0, -kTabBelow + 0.1f, -0.45f});
 
   const auto animator = zip->Add<Animator>();
   const auto leftMesh = left->Get<MeshRenderer>(), rightMesh = right->Get<MeshRenderer>();

@@ -67,8 +67,8 @@ MeshPtr AxleMesh() {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Peach,
-                     .width = 4.9f,
-                     .target = {0, -0.1f, 0},
+                     .width = 5.2f,
+                     .target = {0, -0.45f, 0},
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.3f,
                      .fieldOfView = 26});
@@ -106,7 +106,7 @@ const Registration kGearTrain({.scene = "GearTrain",
                                .categories = {Category::Fidget},
                                .color = kit::kCoral,
                                .build = Build,
-                               .icon = {.center = {0.5f, 0.48f}, .size = 1.2f}});
+                               .icon = {.center = {0.5f, 0.455f}, .size = 1.2f}});
 
 }  // namespace
 }  // namespace dawdle::turners

@@ -17,17 +17,23 @@ const std::array kPinwheels{Pinwheel{{-1.05f, 1.05f, 0}, 1.0f, kit::kCoral, kit:
                             Pinwheel{{1.15f, 0.55f, -0.1f}, 0.85f, kit::kViolet, kit::kPink, -16}};
 constexpr Vec3 kPot{0.05f, -2.3f, 0};
 
-/// Four blades, each a triangle of card from the centre out, in two colours, on a pinned washer.
+/// Four sails of paper, as a square cut in from its corners and folded: each is one side's triangle, whose half
+/// before the cut lies flat while the corner beyond it curls up towards the viewer and in to the pin.
 MeshPtr BladesMesh(Color a, Color b) {
-  const kit::Outline blade = kit::outline::Rounded({{0.05f, 0.05f}, {1.0f, 0.05f}, {0.05f, 1.0f}}, 0.06f);
-  const MeshPtr card = kit::Extrude(blade, 0.035f, {.bevel = 0.012f, .detail = 0.6f});
+  constexpr float kReach = 0.76f;  // Half the side of the square.
+  auto sail = [](float u, float v) {
+    const Vec2 flat = Vec2(1, 2 * v - 1) * (u * kReach);
+    // How far into the folded corner: nothing at the pin and along the flat half, all of it at the corner.
+    const float fold = u * std::max(0.f, 2 * v - 1);
+    const float curl = fold * fold;
+    return Vec3(flat * (1 - 0.5f * curl), -0.62f * kReach * curl * (1.6f - 0.6f * fold));
+  };
+  const MeshPtr blade = kit::TwoSided(kit::Surface(sail, 12, 14));
   kit::Assembly blades;
-  for (int i = 0; i < 4; ++i) {
-    const Color color = i % 2 ? b : a;
-    blades.Add(card, {.turn = {0, 0, 90.f * i}, .color = color});
-  }
+  for (int i = 0; i < 4; ++i) blades.Add(blade, {.turn = {0, 0, 90.f * i}, .color = i % 2 ? b : a});
   blades.Add(kit::Cylinder(0.2f, 0.06f, 0.02f, 0.5f), {.at = {0, 0, -0.04f}, .turn = {90, 0, 0}, .color = kit::kCream})
-      .Add(kit::Sphere(0.11f, 0.5f), {.at = {0, 0, -0.1f}, .color = kit::kCream});
+      .Add(kit::Sphere(0.11f, 0.5f), {.at = {0, 0, -0.42f}, .color = kit::kCream})
+      .Add(kit::Cylinder(0.03f, 0.4f, 0.01f, 0.4f), {.at = {0, 0, -0.22f}, .turn = {90, 0, 0}, .color = kit::kSteel});
   return blades.Baked({.strength = 0.5f});
 }
 
@@ -43,8 +49,8 @@ MeshPtr PotMesh() {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 4.4f,
-                     .target = {0, 0.1f, 0},
+                     .width = 4.6f,
+                     .target = {0, -0.05f, 0},
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.9f,
                      .fieldOfView = 26});
@@ -52,8 +58,8 @@ void Build(Scene& scene) {
 
   for (int i = 0; i < static_cast<int>(kPinwheels.size()); ++i) {
     const Pinwheel& p = kPinwheels[i];
-    const Vec3 base = kPot + Vec3(p.head.x * 0.25f, 1.1f, 0.1f * (i - 1));
-    const Vec3 pin = p.head + Vec3(0, 0, 0.12f);
+    const Vec3 base = kPot + Vec3(p.head.x * 0.25f, 1.1f, 0.3f + 0.1f * (i - 1));
+    const Vec3 pin = p.head + Vec3(0, 0, 0.45f);
     kit::Solid(scene, fmt::format("Stick {}", i + 1),
                kit::Tube({base, pin}, 0.05f, {.ends = kit::TubeEnds::Round, .detail = 0.5f}), kit::Wood());
     const auto head =

@@ -194,12 +194,19 @@ void MotionSound::OnStart() {
 }
 
 void MotionSound::OnUpdate() {
+  // What the scene sets up in its first frame is no motion to hear.
+  if (!std::exchange(_primed, true)) {
+    _lastRotation = watched->rotation();
+    _lastPosition = watched->position();
+    return;
+  }
   const float dt = std::max(Time::Delta(), 1e-4f);
   const float change = moves ? Distance(watched->position(), _lastPosition) : Angle(watched->rotation(), _lastRotation);
   _lastRotation = watched->rotation();
   _lastPosition = watched->position();
-  // Eased both ways, so that a jerky drag still sounds like one steady turn.
-  _level = Lerp(_level, std::min(change / dt / fullSpeed, 1.f), 0.2f);
+  // Up at once, and down gently, so that a jerky drag still sounds like one steady turn.
+  const float target = std::min(change / dt / fullSpeed, 1.f);
+  _level = target > _level ? target : Lerp(_level, target, 0.12f);
   loop->volume = _level;
   loop->pitch = 0.8f + 0.5f * _level;
 }

@@ -143,6 +143,7 @@ class MotionSound : public Component {
   Quat _lastRotation;
   Vec3 _lastPosition;
   float _level = 0;
+  bool _primed = false;
 };
 
 }  // namespace dawdle::turners

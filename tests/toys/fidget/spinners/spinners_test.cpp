@@ -71,7 +71,9 @@ TEST(FidgetSpinner, TheButtonGivesItAnotherLook) {
   const auto& looks = Scene::Find("Spinner")->Get<FidgetScript>()->FidgetSprites;
   std::set<MeshPtr> seen;
   for (int tap = 0; tap < 20; ++tap) {
+    const MeshPtr before = renderer->mesh;
     driver.Tap("Change");
+    EXPECT_NE(renderer->mesh, before) << tap;
     EXPECT_TRUE(std::ranges::count(looks, renderer->mesh));
     seen.insert(renderer->mesh);
   }
@@ -127,12 +129,21 @@ TEST(SpinningBall, BehindAnOverlayItFallsSilent) {
 namespace dawdle::spinners {
 namespace {
 
-/// Takes hold of the hole of `digit` and turns it clockwise over the top toward the stop.
-void Dial(Driver& driver, int digit, bool lift = true) {
+/// Takes hold of the hole of `digit` and turns it clockwise over the top toward the stop. Says whether the stop was
+/// heard.
+bool Dial(Driver& driver, int digit, bool lift = true) {
+  SoundManagerDialActivity& sounds = *SoundManagerDialActivity::Instance;
+  bool stopHeard = false;
+  driver.aroundFrame = [&](const std::function<void()>& frame) {
+    frame();
+    stopHeard |= sounds.efxSource->isPlaying() && sounds.efxSource->clip == sounds.holdDown;
+  };
   driver.Down(0, fmt::format("Numeral {}", digit));
   for (const Vec2 point : {Vec2(0.25f, 0.33f), Vec2(0.75f, 0.33f), Vec2(0.8f, 0.62f), Vec2(0.5f, 0.72f)})
     driver.Move(0, Spot(point.x, point.y), 0.25f);
+  driver.aroundFrame = {};
   if (lift) driver.Up(0);
+  return stopHeard;
 }
 
 TEST(RotaryDial, EachHoleTurnsAsFarAsTheStopAndTheWheelWhirrsBack) {
@@ -141,7 +152,7 @@ TEST(RotaryDial, EachHoleTurnsAsFarAsTheStopAndTheWheelWhirrsBack) {
   const auto dial = Scene::Find("Wheel")->Get<gesture::Dial>();
   SoundManagerDialActivity& sounds = *SoundManagerDialActivity::Instance;
   for (const auto [digit, travel] : {std::pair{8, 250.f}, {5, 160.f}, {0, 310.f}}) {
-    Dial(driver, digit, false);
+    EXPECT_TRUE(Dial(driver, digit, false)) << digit;
     EXPECT_NEAR(dial->angle(), travel - 2, 1) << digit;
     EXPECT_TRUE(Scene::Find("Fingertip")
                     ->Get<SphereCollider>()

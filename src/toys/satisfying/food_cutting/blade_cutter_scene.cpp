@@ -1,0 +1,211 @@
+// A carrot or a cucumber on a board, fed end first into a rotor of two knives that turns in the plane x = kBladeX.
+// Held down, the rotor spins and the food creeps in; each slice that reaches the knives flies off onto the plate.
+#include "platform/geometry/mesh_slicer.h"
+#include "toys/satisfying/food_cutting/food_cutting.h"
+
+namespace dawdle::food_cutting {
+namespace {
+
+constexpr float kBoardTop = 0.3f, kBladeX = -0.5f, kFoodStart = -0.42f;
+constexpr float kFeed = 0.55f;  ///< World units a second toward the knives while they spin.
+constexpr int kCarrotSlices = 12, kCucumberSlices = 14;
+constexpr float kFoodLength = 2.1f;
+
+struct Vegetable {
+  std::string name;
+  int slices;
+  float radius;
+  Material skin, flesh;
+};
+
+const Vegetable kCarrot{"Carrot", kCarrotSlices, 0.3f, kit::Matte(kit::kOrange), kit::Matte(Color::Hex(0xFFB874))};
+const Vegetable kCucumber{"Cucumber", kCucumberSlices, 0.33f, kit::Plastic(Color::Hex(0x3E9E5C)),
+                          kit::Matte(Color::Hex(0xD8F2B8))};
+
+/// Lying along +x from the origin.
+MeshPtr VegetableMesh(const Vegetable& kind) {
+  const float r = kind.radius, l = kFoodLength;
+  kit::Outline profile;
+  if (kind.name == "Carrot") {
+    profile = {{0, 0}, {r * 0.55f, 0.02f}, {r * 0.8f, l * 0.45f}, {r, l * 0.92f}, {r * 0.9f, l}, {0, l}};
+  } else {
+    profile = {{0, 0}, {r * 0.8f, 0.03f}, {r, 0.18f}, {r, l - 0.18f}, {r * 0.8f, l - 0.03f}, {0, l}};
+  }
+  return kit::Placed(kit::Lathe(profile, {.smooth = true, .detail = 0.8f}), {.turn = {0, 0, -90}});
+}
+
+/// Cut across x into slices of even thickness, each about its own middle.
+const std::vector<std::pair<MeshPtr, Vec3>>& Slices(const Vegetable& kind) {
+  static std::map<std::string, std::vector<std::pair<MeshPtr, Vec3>>> made;
+  auto& slices = made[kind.name];
+  if (!slices.empty()) return slices;
+  MeshPtr rest = kit::Cached("Blade " + kind.name, [&] { return VegetableMesh(kind); });
+  const float thickness = kFoodLength / kind.slices;
+  for (int cut = 1; cut <= kind.slices; ++cut) {
+    MeshPtr slice = rest;
+    if (cut < kind.slices) {
+      const auto hull = SliceMesh(*rest, {cut * thickness, 0, 0}, kRight, 1);
+      slice = hull->lower;
+      rest = hull->upper;
+    }
+    const Vec3 middle = slice->bounds().center();
+    auto centred = std::make_shared<Mesh>(*slice);
+    for (Vec3& position : centred->positions) position -= middle;
+    slices.emplace_back(centred, middle);
+  }
+  return slices;
+}
+
+/// The whole food, made of slices that the knives take one at a time.
+Template Food(const Vegetable& kind) {
+  return [&kind](Parent parent) {
+    const Ref<Object> food = parent.Create(kind.name);
+    int number = 0;
+    for (const auto& [mesh, middle] : Slices(kind)) {
+      const Ref<Object> slice = kit::Solid(food, fmt::format("{} Slice {}", kind.name, ++number), mesh, kind.skin,
+                                           middle + Vec3(0, kind.radius, 0));
+      slice->Get<MeshRenderer>()->moreMaterials = {kind.flesh};
+      slice->Add<BoxCollider>(mesh->bounds().size());
+    }
+    if (kind.name == "Carrot") {
+      for (const float turn : {-30.f, 0.f, 30.f}) {
+        kit::Solid(food, "Leaf", kit::Capsule(0.06f, 0.7f, 0.5f), kit::Matte(kit::kMint),
+                   {kFoodLength + 0.28f, kind.radius + 0.05f, 0}, {turn, 0, -80});
+      }
+    }
+    return food;
+  };
+}
+
+/// A round that flies off the knives.
+Template Piece(const Vegetable& kind) {
+  return [&kind](Parent parent) {
+    const Ref<Object> piece = parent.Create(kind.name + " Round");
+    const float r = kind.radius * 0.9f;
+    kit::Solid(piece, "Skin", kit::Cylinder(r, 0.1f, 0.02f, 0.5f), kind.skin, {}, {0, 0, 90});
+    kit::Solid(piece, "Flesh", kit::Cylinder(r * 0.86f, 0.104f, 0.02f, 0.5f), kind.flesh, {}, {0, 0, 90});
+    piece->Add<BoxCollider>(Vec3(0.1f, r * 2, r * 2));
+    piece->Add<Orvek_DestroyPieces>();
+    return piece;
+  };
+}
+
+/// Brings the food up to the knives while they spin.
+class Feeder : public Component {
+ public:
+  Ref<Object> foodParent;
+  Ref<TweenController> spin;
+
+ private:
+  void OnUpdate() override {
+    if (!spin->enabled()) return;
+    for (const Ref<Object>& food : foodParent->children()) food->Move({-kFeed * Time::Delta(), 0, 0});
+  }
+};
+
+/// Two knives on a hub: a paring knife or a cleaver, each once with an orange and once with a green handle.
+Ref<Object> AddKnives(Ref<Object> rotor, const char* name, bool big, Color handle, float turn) {
+  const Ref<Object> knife = rotor->Create(name);
+  knife->SetLocalEuler({turn, 0, 0});
+  const kit::Outline blade = big ? kit::Outline{{0, -0.09f}, {0, 0.1f}, {0.3f, 0.13f}, {0.34f, 0.05f}, {0.32f, -0.09f}}
+                                 : kit::Outline{{0, -0.05f}, {0, 0.06f}, {0.24f, 0.06f}, {0.34f, 0}, {0.24f, -0.05f}};
+  // The outline runs along the knife; the extrusion's depth is the blade's thickness, across the plane of turning.
+  kit::Solid(knife, "Blade", kit::Extrude(blade, 0.025f, {.bevel = 0.01f}), kit::Metal(), {0, 0.16f, 0}, {0, 90, 90});
+  kit::Solid(knife, "Handle", kit::Capsule(0.05f, 0.2f, 0.5f), kit::Plastic(handle), {0, 0.08f, 0});
+  return knife;
+}
+
+void Build(Scene& scene) {
+  kit::Stage(scene,
+             {.backdrop = kit::Backdrop::Mint, .width = 4.4f, .target = {-0.5f, 0.45f, 0.1f}, .pitch = 30, .yaw = 38});
+  // The food hangs over the board's end, where the knives turn.
+  kit::Solid(scene, "Board", kit::RoundedBox({3.5f, kBoardTop, 1.6f}, 0.08f), kit::Wood(kit::kBeech),
+             {1.45f, kBoardTop / 2, 0})
+      ->Add<BoxCollider>();
+  kit::Solid(scene, "Plate", kit::Lathe({{0, 0}, {0.85f, 0}, {1.05f, 0.09f}, {1.03f, 0.11f}, {0, 0.04f}}),
+             kit::Ceramic(kit::kCream), {-1.45f, 0, 0.1f})
+      ->Add<BoxCollider>(Vec3(2.1f, 0.08f, 2.1f), Vec3(0, 0.04f, 0));
+  scene.Create("Table")->Add<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
+
+  // The rotor, in a frame on the board.
+  const Ref<Object> frame = scene.Create("Rotor Frame", {kBladeX, kBoardTop + kCarrot.radius, 0});
+  kit::Solid(frame, "Axle", kit::Cylinder(0.09f, 0.5f), kit::Metal(kit::kGold), {-0.2f, 0, 0}, {0, 0, 90});
+  kit::Solid(frame, "Housing", kit::RoundedBox({0.4f, 0.5f, 0.5f}, 0.14f), kit::Plastic(kit::kSky), {-0.48f, 0, 0});
+  kit::Solid(frame, "Stand", kit::RoundedBox({0.3f, 0.62f, 0.3f}, 0.1f), kit::Plastic(kit::kSky), {-0.48f, -0.3f, 0});
+  const Ref<Object> rotor = frame->Create("Rotor");
+  Tween::LocalRotate(rotor, {360, 0, 0}, 0.3f, Turn::Added)
+      .Ease(Ease::Linear)
+      .Loops(Tween::kForever, Loop::Incremental)
+      .Preset();
+  const auto spin = rotor->Add<TweenController>();
+  spin->SetEnabled(false);
+  kit::Solid(rotor, "Hub", kit::Cylinder(0.13f, 0.12f), kit::Metal(), {}, {0, 0, 90});
+  const auto choice = scene.Create("Knives")->Add<eventAddition>();
+  choice->houseKnifeCarrot = AddKnives(rotor, "House Knife", false, kit::kOrange, 0);
+  choice->houseKnifeCucumber = AddKnives(rotor, "House Knife 2", false, kit::kMint, 180);
+  choice->bigKnifeCarrot = AddKnives(rotor, "Big Knife", true, kit::kOrange, 0);
+  choice->bigKnifeCucumber = AddKnives(rotor, "Big Knife 2", true, kit::kMint, 180);
+  choice->bigKnifeSingle();
+
+  const Ref<Object> blade = scene.Create("Blade", {kBladeX, kBoardTop + kCarrot.radius, 0});
+  blade->Add<RigidBody>()->isKinematic = true;
+  // Clear of the board, which would be taken for a slice.
+  blade->Add<BoxCollider>(Vec3(0.12f, 0.5f, 0.7f), Vec3(0, 0.02f, 0))->isTrigger = true;
+  const auto cutter = blade->Add<Orvek_PiecesCollisionDetector>();
+  cutter->carrotPiecePrefab = Piece(kCarrot);
+  cutter->cucumberPiecePrefab = Piece(kCucumber);
+  cutter->carrotPrefab = Food(kCarrot);
+  cutter->cucumberPrefab = Food(kCucumber);
+  for (const Vec3& aim : {Vec3(-1, 0.35f, -0.5f), Vec3(-1, 0.45f, 0.1f), Vec3(-1, 0.3f, 0.55f)}) {
+    const Ref<Object> from = blade->Create("Launch", {-0.32f, 0.1f, aim.z * 0.4f});
+    from->SetRotation(LookRotation(Normalized(aim)));
+    cutter->pieceInitPos.push_back(from);
+  }
+  cutter->foodInitPos = scene.Create("Food Start", {kFoodStart + 0.5f, kBoardTop, 0});
+  cutter->carrotPiecesNum = kCarrotSlices;
+  cutter->cucumberPiecesNum = kCucumberSlices;
+  cutter->foodParent = scene.Create("Food");
+  dawdle::Spawn(cutter->carrotPrefab, {kFoodStart, kBoardTop, 0}, Quat(), cutter->foodParent);
+  cutter->rotator = rotor;
+
+  const auto feeder = scene.Create("Feeder")->Add<Feeder>();
+  feeder->foodParent = cutter->foodParent;
+  feeder->spin = spin;
+
+  const auto sounds = AddSoundManager<FoodCutterSoundManager>(scene);
+  sounds->foodCutterSound = kit::sound::ScrapeLoop();
+  sounds->BackgroundmusicSource->clip = sounds->foodCutterSound;
+  sounds->BackgroundmusicSource->loop = true;
+  sounds->sliceSound = kit::sound::Slice(2);
+
+  const Ref<Object> hud = kit::Hud(scene);
+  kit::Label(hud, "Caption", Place::Top({0, -117}), "Hold to slice", {.size = 52});
+  cutter->handIndicator =
+      kit::HintHand(hud, "Hand", Place::Center({0, -200}), {.gesture = kit::HintGesture::Hold})->object();
+  const Ref<Object> buttons = kit::Panel(hud, "Knife Buttons", Place::BottomLeft({300, 420}, {500, 140}));
+  const auto knife = kit::Pill(buttons, "Knife", Place::Left({120, 0}, {230, 126}), "Knife", {}, {.textSize = 44});
+  const auto cleaver =
+      kit::Pill(buttons, "Cleaver", Place::Right({-120, 0}, {230, 126}), "Cleaver", {}, {.textSize = 44});
+  // The chosen one is filled in.
+  const auto mark = [knife, cleaver](bool big) {
+    for (const auto& [button, chosen] : {std::pair(knife, !big), std::pair(cleaver, big)}) {
+      button->object()->Get<Image>()->color = chosen ? kit::kAccent : kWhite;
+      button->object()->FindChild("Label")->Get<Text>()->color = chosen ? kWhite : kit::kInk;
+    }
+  };
+  knife->onClick.Listen(choice, [choice, mark] { choice->knifesingle(), mark(false); });
+  cleaver->onClick.Listen(choice, [choice, mark] { choice->bigKnifeSingle(), mark(true); });
+  mark(true);
+}
+
+const Registration kBladeCutter({
+    .scene = "BladeCutter",
+    .title = "Blade Cutter",
+    .categories = {Category::Satisfying},
+    .color = kit::kOrange,
+    .build = Build,
+    .icon = {.center = {0.45f, 0.5f}, .size = 0.85f, .wait = 0.1f, .script = "down 0 0.6,0.35\nwait 1.6"},
+});
+
+}  // namespace
+}  // namespace dawdle::food_cutting

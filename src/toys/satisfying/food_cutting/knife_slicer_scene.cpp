@@ -1,0 +1,171 @@
+// A loaf, a swiss roll or a salami on a board, pre-cut into slices along z, under a knife hinged on a rail at its tip.
+// The camera looks along +z at the cut end, and steps one slice nearer at each cut.
+#include "platform/geometry/mesh_slicer.h"
+#include "toys/satisfying/food_cutting/food_cutting.h"
+
+namespace dawdle::food_cutting {
+namespace {
+
+constexpr int kSlices = 10;
+constexpr float kThickness = 0.2f;  ///< The camera's step at each cut.
+constexpr float kFoodZ = 3, kBoardTop = 0.2f, kHingeX = -1.9f;
+constexpr float kSlideAway = 7;
+
+struct Food {
+  std::string name;
+  std::function<MeshPtr()> mesh;  ///< About the origin, standing on y = 0, 2 long in z.
+  Material outside;
+  std::function<void(kit::Sketch&)> face;
+};
+
+MeshPtr LoafMesh() {
+  // A tin loaf: straight sides and a domed top, seen end on.
+  kit::Outline end{{-0.8f, 0}, {0.8f, 0}, {0.8f, 0.62f}};
+  for (int step = 0; step <= 12; ++step) {
+    const float angle = 180.f * step / 12;
+    end.push_back({0.84f * std::cos(glm::radians(angle)), 0.62f + 0.36f * std::sin(glm::radians(angle))});
+  }
+  end.push_back({-0.8f, 0.62f});
+  return kit::Extrude(end, 2, {.bevel = 0.08f});
+}
+
+MeshPtr RollMesh() {
+  return kit::Placed(kit::Cylinder(0.56f, 2, 0.05f, 1.2f), {.at = {0, 0.56f, 0}, .turn = {90, 0, 0}});
+}
+
+MeshPtr SalamiMesh() { return kit::Placed(kit::Capsule(0.6f, 2.4f, 1.2f), {.at = {0, 0.6f, 0}, .turn = {90, 0, 0}}); }
+
+void CrumbFace(kit::Sketch& s) {
+  s.Background(Color::Hex(0xFBEBCB));
+  Dice dice(3);
+  for (int i = 0; i < 70; ++i) {
+    s.Ellipse({dice.Float(20, 236), dice.Float(20, 236)}, {dice.Float(2, 7), dice.Float(2, 5)}, dice.Float(0, 180))
+        .Fill(Color::Hex(0xE8CF9E));
+  }
+}
+
+void RollFace(kit::Sketch& s) {
+  s.Background(Color::Hex(0xF7B9D5));
+  std::vector<Vec2> spiral;
+  for (float t = 0; t < 4.2f * 360; t += 8) spiral.push_back(s.center() + Polar(t, 6 + t / 360 * 27));
+  s.Line(spiral).Stroke(kit::kCream, 16);
+}
+
+void SalamiFace(kit::Sketch& s) {
+  s.Background(Color::Hex(0xD2525E));
+  Dice dice(5);
+  for (int i = 0; i < 45; ++i) {
+    const Vec2 at = s.center() + dice.InCircle() * 110.f;
+    s.Ellipse(at, {dice.Float(5, 11), dice.Float(4, 8)}, dice.Float(0, 180)).Fill(Color::Hex(0xFBE3E3));
+  }
+}
+
+const std::vector<Food>& Foods() {
+  static const std::vector<Food> all{
+      {"Loaf", LoafMesh, kit::Matte(Color::Hex(0xE3A05A)), CrumbFace},
+      {"Roll", RollMesh, kit::Matte(Color::Hex(0xE9906B)), RollFace},
+      {"Salami", SalamiMesh, kit::Matte(Color::Hex(0xB8474F)), SalamiFace},
+  };
+  return all;
+}
+
+/// The food cut across z into slices, front first, each about its own middle.
+std::vector<std::pair<MeshPtr, Vec3>> Slices(const Food& food) {
+  static std::map<std::string, std::vector<std::pair<MeshPtr, Vec3>>> made;
+  if (const auto found = made.find(food.name); found != made.end()) return found->second;
+  MeshPtr rest = kit::Cached("Slicer " + food.name, food.mesh);
+  std::vector<std::pair<MeshPtr, Vec3>> slices;
+  for (int cut = 1; cut <= kSlices; ++cut) {
+    MeshPtr slice = rest;
+    if (cut < kSlices) {
+      const auto hull = SliceMesh(*rest, {0, 0, -1 + cut * kThickness}, kForward, 1);
+      slice = hull->lower;
+      rest = hull->upper;
+    }
+    const Vec3 middle = slice->bounds().center();
+    auto centred = std::make_shared<Mesh>(*slice);
+    for (Vec3& position : centred->positions) position -= middle;
+    slices.emplace_back(centred, middle);
+  }
+  return made[food.name] = slices;
+}
+
+Ref<Object> AddFood(Scene& scene, const Food& food, std::vector<Ref<Object>>& slices) {
+  const Ref<Object> items = scene.Create("Items");
+  const Material face = kit::Matte().WithTexture(kit::Drawn("slicer/" + food.name, {256, 256}, food.face).texture);
+  int number = 0;
+  for (const auto& [mesh, middle] : Slices(food)) {
+    const Ref<Object> slice =
+        kit::Solid(items, fmt::format("Slice {}", ++number), mesh, food.outside, Vec3(0, kBoardTop, kFoodZ) + middle);
+    slice->Get<MeshRenderer>()->moreMaterials = {face};
+    slice->Add<BoxCollider>(mesh->bounds().size());
+    const auto hull = slice->Add<MeshCollider>();
+    hull->convex = true;
+    hull->SetEnabled(false);
+    slice->Add<RigidBody>()->isKinematic = true;
+    slices.push_back(slice);
+  }
+  return items;
+}
+
+Ref<Object> AddKnife(Scene& scene, float firstCut) {
+  const Ref<Object> rig = scene.Create("Knife Rig", {kHingeX, kBoardTop - 0.5f, 0});
+  const Ref<Object> knife = rig->Create("Knife", {0, 0.57f, firstCut});
+  knife->SetLocalEuler({0, 0, 40});
+  const kit::Outline blade{{0, 0},       {3.3f, 0},    {3.45f, 0.18f}, {3.45f, 0.72f},
+                           {0.6f, 0.8f}, {0.1f, 0.6f}, {-0.05f, 0.3f}};
+  kit::Solid(knife, "Blade", kit::Extrude(blade, 0.05f, {.bevel = 0.02f}), kit::Metal());
+  kit::Solid(knife, "Handle", kit::Capsule(0.14f, 1.3f), kit::Plastic(kit::kCoral), {4.05f, 0.45f, 0}, {0, 0, 90});
+  for (const float x : {3.7f, 4.05f, 4.4f}) {
+    kit::Solid(knife, "Rivet", kit::Cylinder(0.045f, 0.3f, 0.01f, 0.4f), kit::Metal(kit::kGold), {x, 0.45f, 0},
+               {90, 0, 0});
+  }
+  kit::Solid(knife, "Pin", kit::Cylinder(0.09f, 0.14f), kit::Metal(kit::kGold), {0.12f, 0.5f, 0}, {90, 0, 0});
+  return knife;
+}
+
+void AddBoard(Scene& scene) {
+  const Ref<Object> board = kit::Solid(scene, "Board", kit::RoundedBox({3.6f, 0.2f, 3.2f}, 0.08f),
+                                       kit::Wood(kit::kBeech, Grain::WoodZ), {0, kBoardTop - 0.1f, kFoodZ});
+  board->Add<BoxCollider>();
+  kit::Solid(scene, "Rail", kit::Capsule(0.07f, 3.2f), kit::Metal(), {kHingeX + 0.1f, kBoardTop + 0.07f, kFoodZ},
+             {90, 0, 0});
+  scene.Create("Table")->Add<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
+}
+
+void Build(Scene& scene) {
+  const kit::StageParts stage = kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
+                                                   .target = {0.25f, 0.55f, 2.4f},
+                                                   .fieldOfView = 45,
+                                                   .position = Vec3(0.25f, 4.1f, -7.18f)});
+  AddBoard(scene);
+  const Food& food = Random::Pick(Foods());
+  std::vector<Ref<Object>> slices;
+  const Ref<Object> items = AddFood(scene, food, slices);
+  const Ref<Object> knife = AddKnife(scene, kFoodZ - 1 + kThickness);
+
+  const Ref<Object> hud = kit::Hud(scene);
+  const auto button =
+      kit::Pill(hud, "Slice", Place::Bottom({0, 430}, {330, 140}), "Slice", {}, {.color = kit::kAccent});
+  const auto manager = knife->Add<KnifeManager>();
+  manager->fruit = slices;
+  manager->finalCuttingSound = kit::Source(knife, kit::sound::Chop(1), {.volume = 0.9f});
+  manager->panel =
+      kit::HintHand(hud, "Hand", Place::Center(), {.target = button->object(), .untilTouch = false})->object();
+  manager->knifeButton = button;
+  manager->itemsParts = items;
+  manager->movementOffset = kSlideAway;
+  (void)stage;
+}
+
+const Registration kKnifeSlicer({
+    .scene = "KnifeSlicer",
+    .title = "Knife Slicer",
+    .categories = {Category::Satisfying},
+    .color = kit::kOrange,
+    .build = Build,
+    .icon = {.center = {0.45f, 0.42f}, .size = 0.95f, .wait = 0.6f, .script = "tap \"Slice\"\nwait 0.4\ntap \"Slice\""},
+});
+
+}  // namespace
+}  // namespace dawdle::food_cutting

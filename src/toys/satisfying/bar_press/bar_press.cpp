@@ -20,6 +20,11 @@ void NewMovement::OnUpdate() {
     tapnHold->SetActive(true);
   }
   ShapeMove();
+  if (pressSound) {
+    const bool moving = !isAnimationPlaying && animator->enabled() && animator->playing() && animator->speed > 0;
+    if (moving && !pressSound->isPlaying()) pressSound->Play();
+    if (!moving && pressSound->isPlaying()) pressSound->Stop();
+  }
 }
 
 void NewMovement::ShapeMove() {

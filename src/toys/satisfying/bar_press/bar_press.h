@@ -28,8 +28,9 @@ class NewMovement : public Component {
   Ref<BoxCollider> box;
   Ref<Object> tapnHold, DragToMove, HoldToMove, tutorialHandIcon;
   Ref<ParticleSystem> confetti;
-  bool end = false;       ///< The press has reached the pins.
-  Ref<Object> pushSound;  ///< Takes of a pin going in.
+  bool end = false;             ///< The press has reached the pins.
+  Ref<Object> pushSound;        ///< Takes of a pin going in.
+  Ref<AudioSource> pressSound;  ///< A loop, heard while the press moves.
 
   /// The next button: the next model, and the scene again.
   void OnCompletion();

@@ -184,6 +184,7 @@ void Build(Scene& scene) {
   press->NextButtonPanel = next;
 
   AddSoundManager<SoundManagerFidget_BarPress>(scene)->click = kit::sound::Click(2, 0.8f);
+  press->pressSound = kit::Source(head, kit::sound::MotorLoop(), {.volume = 0.6f, .loop = true});
   press->pushSound = kit::TakesSource(scene, "Pin Push", kit::sound::Variants(kit::sound::Tick, 4, 0.8f), 0.5f);
 }
 

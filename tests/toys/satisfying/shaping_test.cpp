@@ -50,3 +50,55 @@ TEST(Pottery, ADragTheOtherWayFirstUndoesTheShapeAndBothShapesStopAtTheirLimits)
 
 }  // namespace
 }  // namespace dawdle::shaping
+
+#include "toys/satisfying/shaping/nail_painting.h"
+
+namespace dawdle::shaping {
+namespace {
+
+int Painted(Ref<Object> nail, Color color) {
+  const auto& colors = nail->Get<MeshRenderer>()->mesh->colors;
+  return static_cast<int>(std::count(colors.begin(), colors.end(), color));
+}
+
+TEST(NailPaint, TheBrushPaintsWhereItGoesAndIsParkedAtEveryRelease) {
+  Driver app;
+  app.Open("NailPaint");
+  app.Wait(0.5f);
+  const auto controller = Scene::Find<NailPaintingController>();
+  const auto brush = controller->NailPolish;
+  const auto nail = Scene::Find("Nail 1");
+  const Spot belowNail(0.3, 0.4);
+
+  // A press on a colour button leaves the brush parked and straight.
+  app.Down(0, "Polish 3");
+  app.Wait(0.3f);
+  EXPECT_EQ(brush->localPosition(), NailPaintingController::kParked);
+  EXPECT_FALSE(NailPaintingController::Painting);
+  EXPECT_EQ(brush->Get<MeshRenderer>()->blendWeight(0), 0);
+  app.Up(0);
+  app.Wait(0.1f);
+  const Color teal = Scene::Find("Polish 3")->Get<Image>()->color;
+  EXPECT_EQ(controller->Painter->Get<SphereBrush>()->color, teal);
+  EXPECT_EQ(brush->Get<MeshRenderer>()->MaterialAt(1).color, teal);
+
+  // Held still on the nail: painted, but not yet `Painting`. Drawn down, the brush bends.
+  app.Down(0, belowNail);
+  app.Wait(0.4f);
+  EXPECT_FALSE(NailPaintingController::Painting);
+  EXPECT_GT(Painted(nail, teal), 10);
+  app.Move(0, Spot(0.3, 0.43), 0.2f);
+  EXPECT_TRUE(NailPaintingController::Painting);
+  EXPECT_EQ(brush->Get<MeshRenderer>()->blendWeight(0), 100);
+  app.Move(0, Spot(0.3, 0.37), 0.2f);
+  EXPECT_EQ(brush->Get<MeshRenderer>()->blendWeight(0), 0);
+  EXPECT_EQ(Painted(Scene::Find("Nail 2"), teal), 0);
+
+  app.Up(0);
+  app.Frames(2);
+  EXPECT_FALSE(NailPaintingController::Painting);
+  EXPECT_EQ(brush->localPosition(), NailPaintingController::kParked);
+}
+
+}  // namespace
+}  // namespace dawdle::shaping

@@ -109,6 +109,7 @@ class Eating : public Component {
 
   bool readyToSwitch() const { return _readyToSwitch; }
   int bites() const { return static_cast<int>(_eatingSprites.size()); }
+  int current() const { return _currentSelectedEatingObjectData; }
 
  private:
   void OnStart() override;

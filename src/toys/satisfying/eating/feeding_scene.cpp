@@ -101,7 +101,18 @@ MeshPtr DrumstickMesh() {
   });
 }
 
-Template Food(std::string name, MeshPtr mesh, std::string tag, float turn) {
+/// A soft pop as a food is lifted.
+class LiftSound : public Component {
+ public:
+  Ref<AudioSource> source;
+
+ private:
+  void OnPointerDown() override {
+    if (source && source->object()->activeInHierarchy()) source->PlayOneShot(source->clip, Random::Float(0.7f, 1));
+  }
+};
+
+Template Food(std::string name, MeshPtr mesh, std::string tag, float turn, Ref<AudioSource> lift) {
   return [=](Parent parent) {
     const auto food = kit::Solid(parent, name, mesh, kit::Plastic());
     food->tag = tag;
@@ -112,6 +123,7 @@ Template Food(std::string name, MeshPtr mesh, std::string tag, float turn) {
     pickup->minX = -kWidth / 2 + 0.5f, pickup->maxX = kWidth / 2 - 0.5f;
     pickup->minY = -2, pickup->maxY = 2;
     pickup->moveSpeedCoefX = pickup->moveSpeedCoefY = kWidth;
+    food->Add<LiftSound>()->source = lift;
     return food;
   };
 }
@@ -189,8 +201,9 @@ void Build(Scene& scene) {
   const auto legTimeline = AddChewing(scene, "Leg Timeline", Color::Hex(0xD9873F), legBite, gulp);
 
   const auto manager = scene.Create("Eating")->Add<EatingManager>();
-  manager->pizzaPrefab = Food("Pizza", PizzaMesh(), kPizzaTag, -8);
-  manager->legPiecePrefab = Food("Drumstick", DrumstickMesh(), kLegPieceTag, 12);
+  const auto lift = kit::Source(sounds, "Lift", kit::sound::Plop(1, 0.8f), {.volume = 0.6f});
+  manager->pizzaPrefab = Food("Pizza", PizzaMesh(), kPizzaTag, -8, lift);
+  manager->legPiecePrefab = Food("Drumstick", DrumstickMesh(), kLegPieceTag, 12, lift);
   manager->pizzaPos = AddStand(scene, "Pizza Stand", kPizzaStand, kit::kSky, -4);
   manager->legPiecePos = AddStand(scene, "Leg Stand", kLegStand, kit::kPink, 4);
   manager->audioSource = sounds;

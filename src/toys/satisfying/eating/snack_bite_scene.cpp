@@ -18,6 +18,8 @@ struct Snack {
   float pitch;
 };
 
+constexpr std::array kCrumbs{Color::Hex(0xE8A862), Color::Hex(0xD9A05A), Color::Hex(0xF2555F), Color::Hex(0xE9B877)};
+
 constexpr std::array kSnacks{
     Snack{"donut", kit::sound::Squish, 1.4f},
     Snack{"cookie", kit::sound::Crunch, 1.1f},
@@ -29,9 +31,21 @@ Sprite SnackArt(int snack) {
   return kit::Svg(fmt::format("snack_bite/{}.svg", kSnacks[snack].name), {.pixels = 640}).WithWidth(kSnackWidth);
 }
 
-Template Bite() {
-  return [](Parent parent) {
+/// Crumbs fly from a fresh bite, in the colour of the snack.
+class BiteCrumbs : public Component {
+ public:
+  Color color;
+
+ private:
+  void OnStart() override {
+    kit::effects::Burst(object()->position(), kit::effects::Crumbs({.color = color, .scale = 2, .flat = true}));
+  }
+};
+
+Template Bite(const Ref<Eating>& eating) {
+  return [eating](Parent parent) {
     const auto bite = parent.Create("Bite");
+    bite->Add<BiteCrumbs>()->color = kCrumbs[eating ? eating->current() : 0];
     const auto mask = bite->Add<SpriteMask>(kit::Svg("snack_bite/bite.svg", {.pixels = 190}).WithWidth(kBiteWidth));
     mask->maskGroup = kSnackMask;
     bite->SetLocalEuler({0, 0, Random::Float(0, 360)});
@@ -54,7 +68,7 @@ void Build(Scene& scene) {
   food->Add<BoxCollider>(Vec3(kSnackWidth * 0.9f, kSnackWidth * 0.8f, 0.2f));
 
   const auto eating = food->Add<Eating>();
-  eating->eatSpriteCutOut = Bite();
+  eating->eatSpriteCutOut = Bite(eating);
   eating->audioSource = kit::Source(food);
   eating->eatingObjectRenderer = renderer;
   eating->platTweenAnimation = plate;
@@ -68,14 +82,23 @@ void Build(Scene& scene) {
 
   const auto hud = kit::Hud(scene);
   const auto whoosh = kit::Source(plate, kit::sound::Whoosh(1), {.volume = 0.5f});
+  std::vector<Ref<Object>> buttons;
   for (int snack = 0; snack < static_cast<int>(kSnacks.size()); ++snack) {
     const float x = (snack - 1.5f) * 220;
-    kit::PictureButton(hud, fmt::format("Snack {}", snack + 1), Place::Bottom({x, 330}, {180, 180}), SnackArt(snack),
-                       [eating, whoosh, snack] {
-                         if (eating->readyToSwitch()) whoosh->Play();
-                         eating->SetCurrentEatItem(snack);
-                       });
+    buttons.push_back(kit::PictureButton(hud, fmt::format("Snack {}", snack + 1), Place::Bottom({x, 330}, {180, 180}),
+                                         SnackArt(snack))
+                          ->object());
   }
+  // The snack on the plate has the larger button. Its own button brings a fresh one.
+  for (int snack = 0; snack < static_cast<int>(buttons.size()); ++snack) {
+    buttons[snack]->Get<Button>()->onClick.Listen(eating, [eating, whoosh, buttons, snack] {
+      if (!eating->readyToSwitch()) return;
+      whoosh->Play();
+      eating->SetCurrentEatItem(snack);
+      for (const Ref<Object>& button : buttons) Tween::Scale(button, button == buttons[snack] ? 1.12f : 1, 0.2f);
+    });
+  }
+  buttons.front()->SetLocalScale(1.12f);
   kit::HintHand(hud, "Hint", Place::Center(), {.target = food});
 }
 

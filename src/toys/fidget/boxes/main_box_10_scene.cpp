@@ -41,7 +41,8 @@ void AddWheel(Ref<Object> box) {
   kit::Solid(top, "Wheel well", RoundWell(0.3f), kit::Plastic(kit::kCream), {0.55f, 0, 0});
   const auto wheel = Part(top, "Wheel", KnurledDial(0.28f, 0.2f), kit::Plastic(kit::kCoral), {0.55f, 0.1f, 0});
   kit::Solid(wheel, "Wheel dot", Dot(0.05f), kit::Plastic(kit::kCream), {0, 0.1f, 0.17f});
-  wheel->Add<rotate_object4>()->rotate_speed = 4;
+  // Against the axis, so that the edge nearest the viewer follows the finger.
+  wheel->Add<rotate_object4>()->rotate_speed = -4;
   kit::Source(wheel, sound::RatchetLoop(), {.volume = 0.5f, .pitch = 1.2f, .loop = true});
 }
 

@@ -31,7 +31,8 @@ void AddTop(Ref<Object> box) {
   kit::Solid(top, "Knob well", RoundWell(0.46f), kit::Plastic(kit::kCream));
   const auto knob = Part(top, "Knob", KnurledDial(0.44f, 0.3f), kit::Plastic(kit::kYellow), {0, 0.15f, 0});
   kit::Solid(knob, "Knob pointer", KeyCap({0.09f, 0.3f}, 0.04f), kit::Plastic(kit::kCoral), {0, 0.14f, 0.22f});
-  knob->Add<rotate_object6>();
+  // Against the axis, so that the edge nearest the viewer follows the finger.
+  knob->Add<rotate_object6>()->rotate_speed = -3;
   kit::Source(knob, sound::RatchetLoop(), {.volume = 0.5f, .pitch = 0.9f, .loop = true});
   const std::array colors{kit::kSky, kit::kPink};
   for (int i = 0; i < 2; ++i) {

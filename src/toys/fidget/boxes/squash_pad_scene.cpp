@@ -25,10 +25,20 @@ struct PadShape {
   Color rim;
 };
 
+/// Six round petals.
+kit::Outline Flower(float radius) {
+  kit::Outline flower;
+  for (int i = 0; i < 96; ++i) {
+    const float angle = glm::radians(i * 360 / 96.f);
+    flower.push_back(Polar(glm::degrees(angle), radius * (0.9f + 0.1f * std::cos(6 * angle))));
+  }
+  return flower;
+}
+
 std::vector<PadShape> Shapes() {
   const float hexagon = 1.95f;
   return {{"Honeycomb", kit::outline::Moved(kit::outline::Polygon(6, hexagon, 0.4f), {}, 30), kit::kViolet},
-          {"Flower", kit::outline::Circle(1.9f, 48), kit::kPink},
+          {"Flower", Flower(2.1f), kit::kPink},
           {"Heart", kit::outline::Moved(kit::outline::Heart(4.0f), {0, 0.2f}), kit::kCoral}};
 }
 
@@ -48,8 +58,9 @@ Ref<Object> AddPad(Scene& scene, const PadShape& shape) {
   tint->Mat = {base->Get<MeshRenderer>()};
   tint->TextureNumber = {kit::kCream, Color::Hex(0xE6F6EE), Color::Hex(0xE4F0FB), Color::Hex(0xFCEBE4)};
   kit::Solid(pad, "Rim",
-             kit::Placed(kit::Extrude(kit::outline::Offset(tray, 0.14f), 0.34f, {.bevel = 0.12f, .holes = {floor}}),
-                         {.at = {0, 0, 0.17f}}),
+             // As high as the cells stand, so that none of them shows over it.
+             kit::Placed(kit::Extrude(kit::outline::Offset(tray, 0.14f), 0.5f, {.bevel = 0.12f, .holes = {floor}}),
+                         {.at = {0, 0, 0.25f}}),
              kit::Silicone(shape.rim));
   pad->Add<BumpScript1>();
   kit::Source(pad, sound::Squish(1, 1.3f), {.volume = 0.7f});
@@ -58,7 +69,13 @@ Ref<Object> AddPad(Scene& scene, const PadShape& shape) {
   for (int q = -7; q <= 7; ++q) {
     for (int r = -9; r <= 9; ++r) {
       const Vec2 at = Vec2(q * 1.5f, (r + q / 2.f) * std::sqrt(3.f)) * (kSpacing / std::sqrt(3.f));
-      if (kit::outline::SignedDistance(floor, at) > -kCell * 0.5f) continue;
+      // Only cells that lie wholly on the floor.
+      const auto outside = [&](float degrees) {
+        return kit::outline::SignedDistance(floor, at + Polar(degrees, kCell * 0.5f)) > -0.03f;
+      };
+      if (kit::outline::SignedDistance(floor, at) > -kCell * 0.4f ||
+          std::ranges::any_of(std::array{0, 60, 120, 180, 240, 300}, outside))
+        continue;
       const int ring = static_cast<int>(Length(at) / (kSpacing * 0.95f));
       const auto bee = kit::Solid(pad, fmt::format("Cell {} {}", q, r), cell, kit::Silicone(kit::Rainbow(ring)),
                                   {at.x, at.y, 0.2f}, {0, 0, 30});

@@ -16,8 +16,16 @@ Vec3 Socket(int pop) { return glm::conjugate(Euler(*PushBallTurn(fmt::format("Po
 MeshPtr ShellMesh() {
   kit::Sculpt shell(kit::kCream);
   shell.Add(kit::sdf::Sphere({}, kBall));
-  for (int pop = 0; pop < kPops; ++pop) shell.Carve(kit::sdf::Sphere(Socket(pop) * kSeat, kPop + 0.03f), 0.06f);
-  return shell.Build({.triangles = 7000, .occlusion = 0.7f});
+  for (int pop = 0; pop < kPops; ++pop) {
+    const Vec3 way = Socket(pop);
+    // A rolled lip round each socket, then the socket itself.
+    shell.Add(kit::sdf::Torus({}, kPop + 0.05f, 0.055f)
+                  .Turned(ToEuler(FromToRotation(kUp, way)))
+                  .At(way * std::sqrt(kBall * kBall - (kPop + 0.05f) * (kPop + 0.05f))),
+              0.05f);
+    shell.Carve(kit::sdf::Sphere(way * kSeat, kPop + 0.03f), 0.05f);
+  }
+  return shell.Build({.triangles = 10000, .detail = 2, .occlusion = 0.5f});
 }
 
 void Build(Scene& scene) {

@@ -71,5 +71,43 @@ TEST(BoxTurn, EveryBoxTurnsWithTheFingerAndLeansNoFurtherThanItsLimit) {
   }
 }
 
+// A knob or wheel that lies on top of a box: the edge nearest the viewer follows the finger.
+TEST(BoxTurn, WheelsAndKnobsOnTopTurnWithTheFinger) {
+  const struct {
+    const char* scene;
+    const char* part;
+    Vec2 step;  ///< Fractions of the screen, down the screen for y.
+  } cases[] = {
+      {"Main Box 6", "Wheel", {0, 0.02f}}, {"Main Box 10", "Wheel", {0.03f, 0}}, {"Main Box 14", "Knob", {0.03f, 0}}};
+  Driver driver;
+  for (const auto& each : cases) {
+    for (const float sense : {1.f, -1.f}) {
+      driver.Open(each.scene);
+      driver.Wait(0.3f);
+      const auto part = Scene::Find(each.part);
+      const Vec3 centre = part->position();
+      const Quat before = part->rotation();
+      const auto seen = Spot(part).Find();
+      ASSERT_TRUE(seen) << each.scene << " " << each.part;
+      const Vec2 grip(seen->x / 1080, 1 - seen->y / 1920);
+      driver.Down(0, At(grip));
+      driver.Move(0, At(grip + 0.5f * sense * each.step), 0.1f);
+      driver.Move(0, At(grip + sense * each.step), 0.1f);
+      const Quat turn = part->rotation() * glm::conjugate(before);
+      ASSERT_GT(Angle(part->rotation(), before), 2) << each.scene << " " << each.part;
+      // The point of its rim nearest the viewer, where it stood before the drag and where it is now.
+      const Vec3 axis = glm::normalize(glm::axis(turn));
+      Vec3 toCamera = Camera::Main()->object()->position() - centre;
+      toCamera = glm::normalize(toCamera - glm::dot(toCamera, axis) * axis);
+      const Vec3 near = centre + 0.1f * toCamera;
+      const Vec2 from = Vec2(Camera::Main()->WorldToScreen(near));
+      const Vec2 to = Vec2(Camera::Main()->WorldToScreen(centre + turn * (near - centre)));
+      driver.Up(0);
+      const Vec2 moved = to - from, finger = sense * each.step * Vec2(1, -1);
+      EXPECT_GT(glm::dot(moved, finger), 0) << each.scene << " " << each.part << " " << sense;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dawdle::boxes

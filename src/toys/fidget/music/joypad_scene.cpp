@@ -35,11 +35,16 @@ MeshPtr ShellMesh() {
       .Baked({.floor = 0});
 }
 
-Ref<Object> AddPart(Ref<Object> pad, std::string name, MeshPtr mesh, Color color, Vec3 at, AudioClip clip) {
+/// A part that sounds one of `takes`, another each time, so that a part pressed again does not sound stamped.
+Ref<Object> AddPart(Ref<Object> pad, std::string name, MeshPtr mesh, Color color, Vec3 at,
+                    std::vector<AudioClip> takes) {
   const auto part = kit::Solid(pad, std::move(name), mesh, kit::Plastic(color), at);
   part->Add<BoxCollider>(mesh->bounds().size() + 0.06f, mesh->bounds().center());
-  kit::Source(part, clip);
-  part->Add<WhenSounded>([=] { Scene::Find<ParticleSystem>()->PlayAt(part->position()); });
+  const auto source = kit::Source(part, takes[0]);
+  part->Add<WhenSounded>([=] {
+    Scene::Find<ParticleSystem>()->PlayAt(part->position());
+    source->clip = Random::Pick(takes);
+  });
   return part;
 }
 
@@ -59,11 +64,11 @@ void Build(Scene& scene) {
     const MeshPtr cap =
         kit::Lathe({{0, -0.1f}, {0.235f, -0.1f}, {0.235f, 0.2f}, {0, 0.24f}}, {.round = 0.1f, .detail = 0.7f});
     Bounces(AddPart(pad, fmt::format("Button {}", i + 1), cap, colors[i], kDiamond + Vec3(way.x, 0, way.y) * 0.42f,
-                    sound::Blip(sound::Pentatonic(i + 1, 72))),
+                    {sound::Blip(sound::Pentatonic(i + 1, 72))}),
             kDown * 0.2f);
     const MeshPtr key = kit::Extrude(kit::outline::Moved(arm, {}, 90 * i), 0.3f, {.bevel = 0.06f, .lying = true});
     Bounces(AddPart(pad, fmt::format("Arrow {}", i + 1), key, kit::kInk.Lighter(0.1f), kCross + kUp * 0.06f,
-                    sound::Pluck(sound::Pentatonic(i, 60))),
+                    {sound::Pluck(sound::Pentatonic(i, 60))}),
             kDown * 0.16f);
   }
   for (const int side : {-1, 1}) {
@@ -80,18 +85,21 @@ void Build(Scene& scene) {
                                       {0.18f, 0.47f},
                                       {0, 0.46f}},
                                      {.round = 0.05f, .detail = 0.8f});
-    Tween::PunchRotation(AddPart(pad, hand + "stick", stick, kit::kTeal, kStick * mirror, sound::Boing(side + 1)),
-                         {30, 0, 30 * side}, 0.6f, 6)
+    Tween::PunchRotation(
+        AddPart(pad, hand + "stick", stick, kit::kTeal, kStick * mirror, sound::Variants(sound::Boing, 3)),
+        {30, 0, 30 * side}, 0.6f, 6)
         .Preset();
     Bounces(AddPart(pad, hand + "shoulder", kit::RoundedBox({1, 0.4f, 0.6f}, 0.17f), kit::kPink,
-                    Vec3(1.25f, 0.36f, 1.4f) * mirror, sound::Switch(side + 1)),
+                    Vec3(1.25f, 0.36f, 1.4f) * mirror, sound::Variants(sound::Switch, 3, side < 0 ? 1 : 0.85f)),
             kBack * 0.2f);
     Bounces(AddPart(pad, hand + "pill", kit::RoundedBox({0.38f, 0.2f, 0.2f}, 0.09f), kit::kCream,
-                    Vec3(0.25f, kTop, 0.22f) * mirror, side < 0 ? sound::Coin() : sound::Sparkle()),
+                    Vec3(0.25f, kTop, 0.22f) * mirror,
+                    side < 0 ? sound::Variants(sound::Coin, 3) : sound::Variants(sound::Sparkle, 3)),
             kDown * 0.1f);
   }
   const MeshPtr heart = kit::Extrude(kit::outline::Heart(0.5f), 0.22f, {.bevel = 0.08f, .lying = true});
-  Tween::PunchScale(AddPart(pad, "Heart", heart, kit::kCoral, {0, kTop, 0.75f}, sound::Success()), Vec3(0.5f), 0.5f)
+  Tween::PunchScale(AddPart(pad, "Heart", heart, kit::kCoral, {0, kTop, 0.75f}, sound::Variants(sound::Success, 3)),
+                    Vec3(0.5f), 0.5f)
       .Preset();
 }
 

@@ -89,6 +89,22 @@ class RollerFlick : public Component {
   float _spin = 0;
 };
 
+/// Deals the sound manager another take of each of its clips after every press, so that a part pressed again does not
+/// sound stamped.
+class FreshTakes : public Component {
+ public:
+  std::vector<AudioClip> bigbtn, click, joystick;
+
+ private:
+  void OnLateUpdate() override {
+    if (!Input::PointerDown()) return;
+    SoundManagerFidget_9Dallom& sounds = *SoundManagerFidget_9Dallom::instance;
+    sounds.bigbtn = Random::Pick(bigbtn);
+    sounds.click = Random::Pick(click);
+    sounds.joystick = Random::Pick(joystick);
+  }
+};
+
 Ref<Object> Part(Parent board, const char* name, const char* tag, MeshPtr mesh, Color color, Vec3 at, Vec3 euler = {}) {
   const auto part = kit::Solid(board, name, mesh, kit::Plastic(color), at, euler);
   part->tag = tag;
@@ -99,9 +115,13 @@ Ref<Object> Part(Parent board, const char* name, const char* tag, MeshPtr mesh, 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac, .width = 4.9f, .target = {0, 0.3f, -0.1f}, .pitch = 56});
   const auto sounds = AddSoundManager<SoundManagerFidget_9Dallom>(scene);
-  sounds->bigbtn = kit::sound::Switch(0, 0.8f);
-  sounds->click = kit::sound::Click(1);
-  sounds->joystick = kit::sound::Boing(2, 1.3f);
+  const auto takes = sounds->object()->Add<FreshTakes>();
+  takes->bigbtn = kit::sound::Variants(kit::sound::Switch, 3, 0.8f);
+  takes->click = kit::sound::Variants(kit::sound::Click, 3);
+  takes->joystick = kit::sound::Variants(kit::sound::Boing, 3, 1.3f);
+  sounds->bigbtn = takes->bigbtn[0];
+  sounds->click = takes->click[0];
+  sounds->joystick = takes->joystick[0];
 
   const auto board = kit::Solid(scene, "Remote", kit::Cached("Remote board", BoardMesh), kit::Plastic());
   board->Get<MeshRenderer>()->moreMaterials = {kit::Metal()};

@@ -329,12 +329,16 @@ TEST(RemoteSpinner, TheRockerAndKeysToggleAndTheSticksWobble) {
     driver.Tap("Rocker");
     EXPECT_NEAR(angle("Rocker", 2), expected, 0.01f);
   }
-  for (const char* key : {"Key 1", "Key 2"}) {
-    for (const float expected : {18.f, 337.f}) {
-      driver.Tap(key);
-      EXPECT_NEAR(angle(key, 0), expected, 0.01f) << key;
-    }
+  // Pressed again and again, a key does not sound stamped.
+  std::set<const float*> clicks;
+  for (const char* key : {"Key 1", "Key 2", "Key 1", "Key 2", "Key 1", "Key 2"}) {
+    const float expected = angle(key, 0) > 180 ? 18 : 337;
+    driver.Tap(key);
+    EXPECT_NEAR(angle(key, 0), expected, 0.01f) << key;
+    clicks.insert(SoundManagerFidget_9Dallom::instance->efxSource->clip.samples().data());
+    driver.Wait(0.2f);
   }
+  EXPECT_GE(clicks.size(), 2);
   for (const char* stick : {"Left stick", "Right stick"}) {
     driver.Heard();
     driver.Tap(stick);

@@ -112,6 +112,9 @@ Ref<Object> Cube(Scene& scene, const Look& look) {
     // A raised pad that the nubs stand on, with a seam round it.
     kit::Solid(cube, "Pad", kit::RoundedBox({kCubeSize - 0.45f, kCubeSize - 0.45f, 0.16f}, 0.07f),
                kit::Silicone(look.cube.Lighter(0.35f)), {0, 0, -kCubeSize / 2 + 0.02f});
+    // The top has a smaller pad of its own.
+    kit::Solid(cube, "Top Pad", kit::RoundedBox({kCubeSize - 1.1f, 0.14f, kCubeSize - 1.1f}, 0.06f),
+               kit::Silicone(look.cube.Lighter(0.35f)), {0, kCubeSize / 2 - 0.01f, 0});
     face = cube->Create("Face", {0, 0, -kCubeSize / 2 - 0.06f});
   }
   face->SetLocalEuler({0, 180, 0});

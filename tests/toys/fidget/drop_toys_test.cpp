@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "toys/fidget/drop_toys/bulbs.h"
+#include "toys/fidget/drop_toys/flower.h"
 #include "toys/fidget/drop_toys/pipe_belt.h"
 #include "toys/fidget/drop_toys/shark.h"
 
@@ -28,8 +29,11 @@ TEST(Bulbs, EveryFiftyBulbsComeQuickerAndFallFasterDownToTheShortestDelay) {
   EXPECT_EQ(bulbs->bulbSpawnerTimeDelay, BulbManger::kShortestDelay);
   EXPECT_NEAR(bulbs->gravityAmount, 1.0f, 1e-4f);
 
-  // Nothing is left lying about: no bulb outlives its five seconds.
-  EXPECT_LE(Scene::FindAll<kr_CollionDetector>().size(), 5 / BulbManger::kShortestDelay + 1);
+  // Nothing is left lying about: no spawned bulb outlives its five seconds. The string's own hanging bulbs stay.
+  const auto spawned = std::ranges::count_if(Scene::FindAll<kr_CollionDetector>(), [](const auto& detector) {
+    return detector->object()->name.starts_with("Bulb ");
+  });
+  EXPECT_LE(spawned, 5 / BulbManger::kShortestDelay + 1);
 }
 
 TEST(Shark, TheFatalToothShutsTheJawOnceAndTheMouthOpensAfresh) {
@@ -92,6 +96,35 @@ TEST(PipeBelt, PipesBoardTheBeltRideTenSecondsAndBreakOnceAtATap) {
 
   ASSERT_TRUE(driver.WaitUntil([&] { return !first; }, 10));
   EXPECT_NEAR(Time::SinceSceneLoad(), PipeCreating::kBoardingDelay + PipeCreating::kRide, 0.1f);
+}
+
+TEST(Flower, PetalsThatGrowBackFallAfreshAndTakeTheNewColour) {
+  Driver driver;
+  driver.Open("Flower");
+  const Ref<ColorChangePellam> petals = Scene::Find<ColorChangePellam>();
+  const Ref<Object> petal = petals->petalsList[8];
+  const Vec3 home = petal->localPosition();
+  driver.Tap("Petal 9");
+  driver.Frames(2);
+  const float firstFall = Length(petal->Get<RigidBody>()->velocity);
+  for (int i = 1; i <= kPetalCount; ++i) {
+    if (i != 9) driver.Tap(fmt::format("Petal {}", i));
+  }
+  driver.Wait(1);
+  EXPECT_LT(petal->localPosition().y, home.y - 1) << "it fell";
+
+  driver.Wait(3.2f);
+  EXPECT_LT(Distance(petal->localPosition(), home), 1e-3f);
+  EXPECT_NEAR(petal->localScale().x, 1, 1e-3f);
+  EXPECT_EQ(petal->tag, kPetalTag);
+  for (const Ref<Object>& each : petals->petalsList) {
+    EXPECT_EQ(each->Get<SpriteRenderer>()->color, petal->Get<SpriteRenderer>()->color);
+  }
+
+  // A petal of the new flower starts its fall from rest, not at the speed the last one reached.
+  driver.Tap("Petal 9");
+  driver.Frames(2);
+  EXPECT_NEAR(Length(petal->Get<RigidBody>()->velocity), firstFall, 0.1f);
 }
 
 }  // namespace

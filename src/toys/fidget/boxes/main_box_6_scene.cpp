@@ -117,7 +117,10 @@ void Build(Scene& scene) {
   stage.camera->object()->SetParent(orbit);
   const auto shell = kit::Solid(box, "Shell", kit::RoundedBox(kSize, 0.3f, 1.4f), kit::Plastic(kShell));
   shell->Add<BoxCollider>(kSize);
-  shell->Add<rotate_object1>()->chk = orbit;
+  const auto swing = shell->Add<rotate_object1>();
+  swing->chk = orbit;
+  swing->swingsView = true;
+  swing->tiltLimit = 28;
   kit::Solid(box, "Lid", kit::RoundedBox({kSize.x - 0.12f, 0.1f, kSize.z - 0.12f}, 0.05f), kit::Plastic(kit::kCream),
              {0, kTop - 0.02f, 0});
   AddGears(box);

@@ -2,6 +2,7 @@
 // with a short tween of the pressed part, a sound and, for most, a pulse. None keeps anything beyond its scene.
 #pragma once
 
+#include "shell/components/main_object.h"  // The holder that names a scene's main model.
 #include "shell/shell.h"
 
 namespace dawdle::boxes {
@@ -116,12 +117,6 @@ class PlaySoundFX : public Component {
 
  private:
   void OnPointerDown() override;
-};
-
-/// Holds the two-sided board that the board input finds.
-class MainObject : public Component {
- public:
-  Ref<dawdle::Object> Object;
 };
 
 class Anicontroller : public Component {

@@ -40,15 +40,29 @@ bool rotate_object::Turn() {
 }
 
 Vec2 rotate_object1::TurnFor(std::string_view scene, float mouseX, float mouseY) const {
-  const float x = mouseY * rotate_speed * kDegreesToRadians, y = mouseX * rotate_speed * kDegreesToRadians;
-  if (scene == "Main Box") return {0, -y};
-  if (scene == "Main Box 14") return {-x, -y};
-  return {x, y};
+  // A rightward drag spins the near face right, an upward one tips it up. Each box used to have its own signs, and
+  // some of them turned the box against the finger.
+  const float tip = mouseY * rotate_speed * kDegreesToRadians, spin = -mouseX * rotate_speed * kDegreesToRadians;
+  return {scene == "Main Box" ? 0 : tip, spin};
 }
 
 bool rotate_object1::Turn() {
-  const Vec2 turn = TurnFor(Scene::Active().name(), Input::MouseX(), Input::MouseY());
-  chk->RotateLocal({turn.x, turn.y, 0});
+  if (!_rest) {
+    _rest = chk->localRotation();
+    // The viewer's right, level: in the rig's own space when it carries the camera, else in the box's surroundings.
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 right = camera ? camera->object()->right() : kRight;
+    _tipAxis = swingsView ? chk->DirectionToLocal(right) : right;
+    _tipAxis.y = 0;
+    _tipAxis = Length(_tipAxis) > 0.01f ? glm::normalize(_tipAxis) : kRight;
+  }
+  Vec2 turn = TurnFor(Scene::Active().name(), Input::MouseX(), Input::MouseY());
+  if (swingsView) turn = -turn;
+  _tip = std::clamp(_tip + turn.x, -tiltLimit, tiltLimit);
+  _spin = std::fmod(_spin + turn.y, 360.f);
+  // Spun about the upright and tipped about the viewer's right, so that it never rolls sideways.
+  const Quat spin = AngleAxis(_spin, kUp), tip = AngleAxis(_tip, _tipAxis);
+  chk->SetLocalRotation(swingsView ? spin * *_rest * tip : tip * spin * *_rest);
   return false;
 }
 

@@ -46,18 +46,26 @@ class rotate_object : public AxisRotator {
   bool Turn() override;
 };
 
-/// Turns the whole box `chk` under a drag: about y only in "Main Box", about x and y elsewhere.
+/// Turns the whole box `chk` under a drag so that its near face follows the finger: about the up axis only in
+/// "Main Box", and elsewhere also tipped towards or away from the viewer, never rolled, and never more than
+/// `tiltLimit` from where it stood.
 class rotate_object1 : public AxisRotator {
  public:
   Ref<Object> chk;
   float rotate_speed = 200;
+  float tiltLimit = 35;     ///< Degrees either way.
+  bool swingsView = false;  ///< `chk` carries the camera round the box, so it turns the other way.
 
-  /// The Euler turn (x, y) of one drag frame in that scene.
+  /// The turn (tip, spin) in degrees of one drag frame in that scene, as the box itself turns.
   Vec2 TurnFor(std::string_view scene, float mouseX, float mouseY) const;
 
  private:
   Rules rules() const override { return {.pulse = Pulse::None, .releases = false}; }
   bool Turn() override;
+
+  std::optional<Quat> _rest;
+  Vec3 _tipAxis = kRight;
+  float _tip = 0, _spin = 0;
 };
 
 /// A wheel on the world right axis that drives the linked gears `Second`, `Third` and, in "Main Box 6", `NewGear`.

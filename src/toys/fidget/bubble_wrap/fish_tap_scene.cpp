@@ -1,12 +1,13 @@
 // A pond seen from above, with fish that swim across from both sides. One world unit is 100 logical pixels, and the
-// fish keep between the overlay's top row and its "Next" button.
+// fish keep between the overlay's top row and its "Next" button. Below them lie a sandy, stony bed under wavering
+// light and a few far-off fish in the deep; above them float lily pads, glints and rising bubbles.
 #include "toys/fidget/bubble_wrap/bubble_wrap.h"
 
 namespace dawdle::bubble_wrap {
 namespace {
 
 constexpr float kFishWidth = 2.5f;
-enum Order { kFloor, kFish, kSurface };
+enum Order { kBed = -2, kDeep, kFloor, kFish, kSurface };
 
 struct Scales {
   Color body, fin, belly, light;
@@ -40,15 +41,18 @@ Ref<Object> Fish(Parent pond) {
   return fish;
 }
 
-/// Lily pads, a flower, weed and pebbles, kept to the edges so that the fish stay in sight.
+/// Lily pads, flowers, weed and pebbles, kept to the edges so that the fish stay in sight.
 void Decorate(Ref<Object> pond) {
+  kit::WorldSprite(pond, "Pond Bed", kit::Svg("fish_tap/floor.svg", {.pixels = 540}), 10.8f, {}, kBed);
   const Sprite pad = kit::Svg("fish_tap/lily_pad.svg", {.pixels = 260});
   struct Placed {
     Vec3 at;
     float width, turn;
   };
-  for (const auto& [at, width, turn] : {Placed{{-4.5f, 5.9f, 0}, 2.6f, 20}, Placed{{4.4f, 3.2f, 0}, 2.1f, 150},
-                                        Placed{{-4.8f, -2.4f, 0}, 1.9f, 260}, Placed{{4.2f, -5.9f, 0}, 2.5f, 80}}) {
+  for (const auto& [at, width, turn] :
+       {Placed{{-4.5f, 5.9f, 0}, 2.6f, 20}, Placed{{4.4f, 3.2f, 0}, 2.1f, 150}, Placed{{-4.8f, -2.4f, 0}, 1.9f, 260},
+        Placed{{4.2f, -5.9f, 0}, 2.5f, 80}, Placed{{-3.1f, 7.4f, 0}, 1.5f, 200}, Placed{{5, 0.6f, 0}, 1.3f, 310},
+        Placed{{-5.1f, 1.6f, 0}, 1.2f, 40}, Placed{{2.6f, -7.3f, 0}, 1.6f, 120}}) {
     const auto leaf = kit::WorldSprite(pond, "Lily Pad", pad, width, at, kSurface);
     leaf->SetLocalEuler({0, 0, turn});
     Tween::LocalRotate(leaf, {0, 0, turn + 4}, 3.5f)
@@ -56,12 +60,87 @@ void Decorate(Ref<Object> pond) {
         .Ease(Ease::InOutSine)
         .Loops(Tween::kForever, Loop::Yoyo);
   }
-  kit::WorldSprite(pond, "Lotus", kit::Svg("fish_tap/lotus.svg", {.pixels = 150}), 1.25f, {-4.3f, 6.2f, 0}, kSurface);
-  kit::WorldSprite(pond, "Lotus", kit::Svg("fish_tap/lotus.svg", {.pixels = 150}), 1, {4.6f, -5.7f, 0}, kSurface);
+  const Sprite lotus = kit::Svg("fish_tap/lotus.svg", {.pixels = 150});
+  kit::WorldSprite(pond, "Lotus", lotus, 1.25f, {-4.3f, 6.2f, 0}, kSurface);
+  kit::WorldSprite(pond, "Lotus", lotus, 1, {4.6f, -5.7f, 0}, kSurface);
+  kit::WorldSprite(pond, "Lotus", lotus, 0.8f, {4.9f, 0.8f, 0}, kSurface);
   const Sprite weed = kit::Svg("fish_tap/weed.svg", {.pixels = 110});
-  kit::WorldSprite(pond, "Weed", weed, 1.1f, {4.7f, 6.2f, 0}, kFloor);
-  kit::WorldSprite(pond, "Weed", weed, 1, {-4.8f, -6.4f, 0}, kFloor)->SetLocalScale({-1, 1, 1});
+  struct Tuft {
+    Vec3 at;
+    float height;
+    bool mirrored;
+  };
+  for (const auto& [at, height, mirrored] :
+       {Tuft{{4.7f, 6.2f, 0}, 1.1f, false}, Tuft{{-4.8f, -6.4f, 0}, 1, true}, Tuft{{-4.9f, 4, 0}, 0.9f, false},
+        Tuft{{4.9f, -2.8f, 0}, 1.2f, true}, Tuft{{-1.2f, -7.5f, 0}, 0.8f, false}, Tuft{{1.5f, 7.6f, 0}, 0.7f, true}}) {
+    const auto tuft = kit::WorldSprite(pond, "Weed", weed, height, at, kFloor);
+    tuft->SetLocalScale({mirrored ? -1.f : 1.f, 1, 1});
+    // Swaying in the current, each at its own pace.
+    Tween::LocalRotate(tuft, {0, 0, 5}, 2.2f + at.y * 0.05f)
+        .From(Vec3(0, 0, -5))
+        .Ease(Ease::InOutSine)
+        .Loops(Tween::kForever, Loop::Yoyo);
+  }
   kit::WorldSprite(pond, "Pebbles", kit::Svg("fish_tap/pebbles.svg", {.pixels = 380}), 3.8f, {-2.6f, -7.1f, 0}, kFloor);
+  kit::WorldSprite(pond, "Pebbles", kit::Svg("fish_tap/pebbles.svg", {.pixels = 300}), 2.6f, {3, 6.9f, 0}, kFloor)
+      ->SetLocalEuler({0, 0, 180});
+}
+
+/// Far-off fish in the deep, dim and small, that cannot be reached; bubbles that rise from the weed; sunlight that
+/// glints on the surface.
+void Liven(Ref<Object> pond) {
+  const Color shade = Color::Hex(0x3F7F9A);
+  const Sprite deep = kit::Svg("fish_tap/fish.svg", {.pixels = 120,
+                                                     .colors = {{0xFF9F5A, shade},
+                                                                {0xFF6B6B, shade},
+                                                                {0xFFD45E, shade},
+                                                                {0xFFE7CF, shade},
+                                                                {0xFFFFFF, shade},
+                                                                {0x2E3350, shade},
+                                                                {0xFF6B8A, shade}}});
+  struct Swim {
+    float y, width, seconds, start;  ///< `start` is how far across it is at first, 0 to 1.
+    bool leftwards;
+  };
+  for (const auto& [y, width, seconds, start, leftwards] :
+       {Swim{3.9f, 1.3f, 26, 0.55f, false}, Swim{1.2f, 1.0f, 31, 0.3f, true}, Swim{-1.6f, 1.5f, 23, 0.7f, true},
+        Swim{-4.2f, 1.1f, 29, 0.2f, false}, Swim{5.6f, 0.9f, 34, 0.85f, true}}) {
+    const float from = leftwards ? 7 : -7, to = -from;
+    const auto fish = kit::WorldSprite(pond, "Deep Fish", deep, width, {Lerp(from, to, start), y, 0}, kDeep);
+    const auto look = fish->Get<SpriteRenderer>();
+    look->color = Color(1, 1, 1, 0.38f);
+    look->flipX = leftwards;
+    Tween::LocalX(fish, to, seconds * (1 - start)).Ease(Ease::Linear).OnComplete([fish, from, to, seconds] {
+      if (fish) Tween::LocalX(fish, to, seconds).From(from).Ease(Ease::Linear).Loops(Tween::kForever);
+    });
+    Tween::LocalRotate(fish, {0, 0, 4}, 0.7f)
+        .From(Vec3(0, 0, -4))
+        .Ease(Ease::InOutSine)
+        .Loops(Tween::kForever, Loop::Yoyo);
+  }
+  const Sprite bubble = kit::Svg("fish_tap/bubble.svg", {.pixels = 40});
+  struct Rise {
+    Vec2 from;
+    float size, seconds, delay;
+  };
+  for (const auto& [from, size, seconds, delay] :
+       {Rise{{4.6f, 5.6f}, 0.28f, 4, 0}, Rise{{4.8f, 5.8f}, 0.18f, 3.4f, 1.3f}, Rise{{-4.6f, -5.8f}, 0.24f, 4.4f, 0.6f},
+        Rise{{-4.7f, 4.3f}, 0.2f, 3.8f, 2.1f}, Rise{{4.8f, -2.3f}, 0.26f, 4.2f, 1.7f}}) {
+    const auto rising = kit::WorldSprite(pond, "Bubble", bubble, size, {from, 0}, kSurface);
+    rising->SetLocalScale(0.01f);
+    // It swells as it rises, then is gone at the surface.
+    Tween::LocalY(rising, from.y + 1.4f, seconds).From(from.y).Ease(Ease::OutSine).Delay(delay).Loops(Tween::kForever);
+    Tween::Scale(rising, 1, seconds).From(Vec3(0.3f)).Ease(Ease::Linear).Delay(delay).Loops(Tween::kForever);
+  }
+  const Sprite glint = kit::Svg("fish_tap/glint.svg", {.pixels = 150});
+  for (const auto& [at, drift] : {std::pair{Vec2(-1.8f, 4.6f), 0.5f}, std::pair{Vec2(2.2f, -0.6f), -0.6f},
+                                  std::pair{Vec2(-0.8f, -4.8f), 0.45f}}) {
+    const auto light = kit::WorldSprite(pond, "Glint", glint, 2.4f, {at, 0}, kSurface + 1);
+    Tween::LocalX(light, at.x + drift, 5.5f)
+        .From(at.x - drift)
+        .Ease(Ease::InOutSine)
+        .Loops(Tween::kForever, Loop::Yoyo);
+  }
 }
 
 void Build(Scene& scene) {
@@ -69,6 +148,7 @@ void Build(Scene& scene) {
   const Ref<Object> pond = scene.Create("Pond");
   pond->SetActive(false);
   Decorate(pond);
+  Liven(pond);
 
   const Ref<Object> player = scene.Create("Fish Tap");
   const auto game = player->Add<BubleWrap>();
@@ -90,7 +170,7 @@ const Registration kFishTap({.scene = "FishTap",
                              .categories = {Category::Casual, Category::Meditation},
                              .color = kit::kTeal,
                              .build = Build,
-                             .icon = {.center = {0.5f, 0.36f}, .size = 0.7f, .wait = 3.6f}});
+                             .icon = {.center = {0.5f, 0.3f}, .size = 0.75f, .wait = 9.4f}});
 
 }  // namespace
 }  // namespace dawdle::bubble_wrap

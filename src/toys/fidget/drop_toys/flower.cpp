@@ -1,6 +1,11 @@
 #include "toys/fidget/drop_toys/flower.h"
 
 namespace dawdle::drop_toys {
+namespace {
+
+constexpr float kTwirl = 1.6f;  ///< Radians a second, at most.
+
+}  // namespace
 
 void ColorChangePellam::OnStart() {
   Paint(Random::Pick(petalsColors));
@@ -61,6 +66,7 @@ void FlowerPettels::OnUpdate() {
       const auto body = petal->Get<RigidBody>();
       body->useGravity = true;
       body->isKinematic = false;
+      body->angularVelocity = {0, 0, Random::Float(-kTwirl, kTwirl)};  // A petal twirls as it drifts down.
     }
   }
   if (count == kPetalCount) {

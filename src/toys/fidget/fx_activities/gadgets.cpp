@@ -114,11 +114,29 @@ Gadget Owl(Parent parent) {
              kit::Wood(kit::kBeech, Grain::WoodY));
 
   kit::Sculpt torso;
+  // Folded wings that hug the sides and narrow to a tip at the back, a shade darker, with two rows of feathers.
+  const Color wingShade = Color::Hex(0xC9D0DE);
   torso.Add(sdf::Ellipsoid({0, 1.3f, 0}, {0.9f, 0.92f, 0.8f}))
-      .Add(sdf::Ellipsoid({0.74f, 1.2f, 0.08f}, {0.2f, 0.56f, 0.46f}).Turned({0, 0, -10}).Mirrored(), 0.14f);
+      .Add(sdf::Ellipsoid({}, {0.16f, 0.62f, 0.52f}).Turned({0, 0, 10}).At({0.87f, 1.2f, 0.1f}).Mirrored(), 0.05f,
+           wingShade)
+      .Add(sdf::Ellipsoid({}, {0.12f, 0.32f, 0.26f}).Turned({-25, 0, 18}).At({0.86f, 0.72f, 0.28f}).Mirrored(), 0.05f,
+           wingShade);
+  for (const float y : {1.05f, 0.82f}) {
+    torso.Carve(sdf::Capsule({1.03f, y, -0.3f}, {0.99f, y - 0.12f, 0.5f}, 0.035f).Mirrored(), 0.02f);
+  }
+  kit::Assembly torsoParts;
+  // Small scallops of feathers on the breast, each lying on its curve.
+  for (const Vec2 at : {Vec2(-0.14f, 1.4f), Vec2(0.14f, 1.4f), Vec2(-0.27f, 1.17f), Vec2(0, 1.17f), Vec2(0.27f, 1.17f),
+                        Vec2(-0.14f, 0.94f), Vec2(0.14f, 0.94f)}) {
+    const float bulge = std::sqrt(std::max(
+        0.f, 1 - glm::dot(Vec2(at.x / 0.55f, (at.y - 1.2f) / 0.6f), Vec2(at.x / 0.55f, (at.y - 1.2f) / 0.6f))));
+    torsoParts.Add(kit::Tube(kit::path::Upright(kit::outline::Moved(kit::outline::Arc(0.1f, 200, 340, 6), at),
+                                                -0.66f - 0.2f * bulge - 0.01f),
+                             0.022f),
+                   {.color = Color::Hex(0xE4DACB), .material = kFixed});
+  }
   const MeshPtr torsoMesh =
-      kit::Assembly()
-          .Add(torso.Build({.triangles = 3000}))
+      torsoParts.Add(torso.Build({.triangles = 4000}))
           .Add(kit::Ellipsoid({0.55f, 0.6f, 0.2f}), {.at = {0, 1.2f, -0.66f}, .color = kit::kCream, .material = kFixed})
           .AddPair(kit::Capsule(0.07f, 0.34f),
                    {.at = {0.28f, 0.54f, -0.45f}, .turn = {90, 0, 0}, .color = kit::kOrange, .material = kFixed})

@@ -76,17 +76,22 @@ Ref<Object> DeskBell(Parent parent) {
 
 Ref<Object> YoYo(Parent parent) {
   const auto toy = parent.Create("Yo-Yo", {0, 1.95f, 0});
+  // Turned a little, so that the gap between its halves and the axle show.
+  toy->SetLocalEuler({0, 30, 0});
   const auto spool = toy->Create("Spool");
-  const MeshPtr half = kit::Lathe({{0, 0.05f}, {0.85f, 0.05f}, {1, 0.16f}, {1, 0.3f}, {0.8f, 0.42f}, {0, 0.44f}});
-  const auto look =
-      kit::Solid(spool, "Yo-Yo Body",
-                 kit::Assembly()
-                     .Add(half, {.turn = {-90, 0, 0}, .color = kit::kCoral})
-                     .Add(half, {.turn = {90, 0, 0}, .color = kit::kCoral})
-                     .Add(kit::Cylinder(0.4f, 0.03f), {.at = {0, 0, -0.45f}, .turn = {90, 0, 0}, .color = kit::kCream})
-                     .Add(kit::Cylinder(0.18f, 0.12f), {.turn = {90, 0, 0}, .color = kit::kSteel})
-                     .Build(),
-                 kit::Plastic());
+  const MeshPtr half = kit::Lathe({{0, 0.07f}, {0.85f, 0.07f}, {1, 0.17f}, {1, 0.3f}, {0.8f, 0.42f}, {0, 0.44f}});
+  const Color rim = kit::kCoral.Lighter(0.35f);
+  kit::Assembly body;
+  for (const float side : {-1.f, 1.f}) {
+    body.Add(half, {.turn = {side * 90, 0, 0}, .color = kit::kCoral})
+        // A raised ring round each face, and a domed cap with a star in the middle.
+        .Add(kit::Torus(0.74f, 0.045f), {.at = {0, 0, side * 0.41f}, .turn = {90, 0, 0}, .color = rim})
+        .Add(kit::Ellipsoid({0.4f, 0.4f, 0.08f}), {.at = {0, 0, side * 0.44f}, .color = kit::kCream})
+        .Add(kit::Extrude(kit::outline::Star(5, 0.2f, 0.09f, 0.02f), 0.03f, {.bevel = 0.01f}),
+             {.at = {0, 0, side * 0.52f}, .color = kit::kYellow});
+  }
+  body.Add(kit::Cylinder(0.16f, 0.16f), {.turn = {90, 0, 0}, .color = kit::kSteel});
+  const auto look = kit::Solid(spool, "Yo-Yo Body", body.Build(), kit::Plastic());
   (void)look;
   // The string hangs from a finger loop, and pays out as the spool falls.
   constexpr float kString = 1.2f, kDrop = 0.9f, kDropSeconds = 0.45f;

@@ -43,8 +43,8 @@ void AddStraps(kit::Assembly& bag, float top, float radius) {
 }
 
 /// A tall cylinder of red vinyl with dark bands and a cream label.
-Ref<Object> HeavyBag(Ref<Object> beam) {
-  const auto bag = beam->Create("Bag 1");
+Ref<Object> HeavyBag(Ref<Object> bags) {
+  const auto bag = bags->Create("Bag 1");
   const auto swing = bag->Create("Swing", kHook);
   const float top = -1.05f, bottom = -4.5f, radius = 0.72f;
   kit::Assembly model;
@@ -68,8 +68,8 @@ Ref<Object> HeavyBag(Ref<Object> beam) {
 }
 
 /// A blue pear-shaped bag with a star, for uppercuts.
-Ref<Object> TeardropBag(Ref<Object> beam) {
-  const auto bag = beam->Create("Bag 4");
+Ref<Object> TeardropBag(Ref<Object> bags) {
+  const auto bag = bags->Create("Bag 4");
   const auto swing = bag->Create("Swing", kHook);
   const float top = -1.1f, bottom = -4.45f;
   kit::Assembly model;
@@ -86,8 +86,8 @@ Ref<Object> TeardropBag(Ref<Object> beam) {
 }
 
 /// A small pear of leather under a round board, swinging freely on its swivel.
-Ref<Object> SpeedBag(Ref<Object> beam) {
-  const auto bag = beam->Create("Bag 2");
+Ref<Object> SpeedBag(Ref<Object> bags) {
+  const auto bag = bags->Create("Bag 2");
   const float board = 5.05f;
   const auto platform =
       kit::Solid(bag, "Platform",
@@ -116,8 +116,8 @@ Ref<Object> SpeedBag(Ref<Object> beam) {
 }
 
 /// A ball held between a cord to the beam and a cord to the floor.
-Ref<Object> DoubleEndBag(Ref<Object> beam) {
-  const auto bag = beam->Create("Bag 3");
+Ref<Object> DoubleEndBag(Ref<Object> bags) {
+  const auto bag = bags->Create("Bag 3");
   const Vec3 rest{0, 2.7f, 0};
   const auto ceiling =
       kit::Solid(bag, "Ceiling hook", kit::Torus(0.1f, 0.03f, 0.4f), kit::Metal(), {0, kBeam - 0.2f, 0}, {90, 0, 0});
@@ -153,13 +153,11 @@ void Build(Scene& scene) {
   const auto camera = Scene::Find("Main Camera");
   Tween::PunchPosition(camera, {0.05f, 0.035f, 0}, 0.28f, 5).Preset();
 
-  const auto beam = kit::Solid(scene, "Beam", kit::RoundedBox({7, 0.4f, 0.6f}, 0.12f), kit::Wood(kit::kWalnut),
-                               {0, kBeam + 0.2f, 0.1f});
+  kit::Solid(scene, "Beam", kit::RoundedBox({7, 0.4f, 0.6f}, 0.12f), kit::Wood(kit::kWalnut), {0, kBeam + 0.2f, 0.1f});
   const auto bags = scene.Create("Bags");
   const auto manager = scene.Create("Rules")->Add<BoxingBagManager>();
   manager->bagOneObj = {HeavyBag(bags), SpeedBag(bags), DoubleEndBag(bags), TeardropBag(bags)};
   for (size_t i = 1; i < manager->bagOneObj.size(); ++i) manager->bagOneObj[i]->SetActive(false);
-  (void)beam;
 
   manager->Smoke = kit::effects::Emitter(scene, "Smoke", kit::effects::Dust({.color = kit::kCream, .scale = 0.8f}));
   const auto sounds = scene.Create("Punch sounds");

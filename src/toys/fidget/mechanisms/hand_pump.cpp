@@ -38,7 +38,7 @@ Sequence HandPump::PumpButton() {
   Baloon->Get<SpriteRenderer>()->sprite = baloons.at(num);
   co_await Seconds(1);
   Baloon->SetActive(true);
-  Baloon->SetLocalScale(0.1f);
+  Baloon->SetLocalScale(kEmpty);
   check = false;
 }
 

@@ -19,6 +19,7 @@ class HandPump : public Component {
 
   static constexpr Vec3 kHandleUp{-1.51f, 2.2f, 0}, kHandleDown{-1.51f, 1.43f, 0};
   static constexpr std::array kSizes{0.15f, 0.3f, 0.5f};  ///< The balloon after each stroke.
+  static constexpr float kEmpty = 0.1f;                   ///< The balloon's scale when a new one is tied on.
   static constexpr float kFlightSeconds = 5, kFlightHeight = 10;
 
   Sequence PumpButton();

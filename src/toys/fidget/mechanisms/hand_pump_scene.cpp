@@ -6,12 +6,29 @@
 namespace dawdle::mechanisms {
 namespace {
 
-constexpr Vec3 kPumpAt{-0.9f, -2.35f, 0};
-constexpr float kPumpScale = 1.35f;
+constexpr Vec3 kPumpAt{-0.45f, -1.75f, 0};
+constexpr float kPumpScale = 1.45f;
 constexpr Vec3 kNozzle{1.9f, -0.72f, 0};     ///< On the pump.
-constexpr float kBalloonWidth = 8;           ///< At scale 1.
+constexpr float kBalloonWidth = 9;           ///< At scale 1.
 constexpr Vec2 kKnot{0.5f, 150 / 640.f};     ///< In the balloon's picture.
 constexpr Vec2 kGrip{0.5f, 1 - 40 / 480.f};  ///< In the handle's picture.
+
+constexpr Vec2 kDial{149 / 600.f, 1 - 560 / 900.f};  ///< In the pump's picture.
+constexpr Vec3 kDialAt{-1.51f, -1.1f, -0.01f};       ///< On the pump.
+
+/// The gauge reads how full the balloon on the nozzle is.
+class GaugeNeedle : public Component {
+ public:
+  Ref<Object> balloon;
+  float fullTurn = -100;  ///< Degrees at the balloon's largest size.
+
+ private:
+  void OnUpdate() override {
+    const float full = balloon->active() ? balloon->localScale().x / HandPump::kSizes.back() : 0;
+    const float turn = std::remainder(object()->localEuler().z, 360.f);
+    object()->SetLocalEuler({0, 0, Lerp(turn, full * fullTurn, 0.25f)});
+  }
+};
 
 const std::array kBalloonColors{kit::kCoral, kit::kSky, kit::kYellow, kit::kMint, kit::kViolet, kit::kPink};
 
@@ -57,15 +74,19 @@ void Build(Scene& scene) {
 
   const auto pump = scene.Create("Pump", kPumpAt);
   pump->SetLocalScale(kPumpScale);
-  kit::Cutout(pump, "Body", kit::Svg("hand_pump/pump.svg", {.pixels = 820}).WithWidth(6), {}, 1);
+  kit::Cutout(pump, "Body", kit::Svg("hand_pump/pump.svg", {.pixels = 820, .element = "body"}).WithWidth(6), {}, 1);
+  const auto needle = kit::Cutout(
+      pump, "Needle",
+      kit::Svg("hand_pump/pump.svg", {.pixels = 820, .element = "needle"}).WithWidth(6).WithPivot(kDial), kDialAt, 1);
   const auto handle =
       kit::Cutout(pump, "Handle", kit::Svg("hand_pump/handle.svg", {.pixels = 410}).WithWidth(3).WithPivot(kGrip),
                   HandPump::kHandleUp, 0);
   // The whole pump, handle and all, takes the press.
   pump->Add<BoxCollider>(Vec3(3.2f, 6.6f, 0.2f), Vec3(-0.6f, -0.9f, 0));
 
+  // An empty balloon is tied on from the start, as after every release.
   const auto balloon = kit::Cutout(scene, "Balloon", {}, pump->ToWorld(kNozzle), 2);
-  balloon->SetActive(false);
+  balloon->SetLocalScale(HandPump::kEmpty);
 
   const auto toy = pump->Add<HandPump>();
   toy->Baloon = balloon;
@@ -73,6 +94,7 @@ void Build(Scene& scene) {
   toy->sound = kit::TakesSource(scene, "Stroke sound", {StrokeSound(0), StrokeSound(1), StrokeSound(2)});
   toy->sound1 = kit::Source(scene, "Release sound", ReleaseSound())->object();
   toy->baloons = BalloonSprites();
+  needle->Add<GaugeNeedle>()->balloon = balloon;
   toy->handTutorialIcon = kit::HintHand(kit::Hud(scene), "Hint", Place::Center({0, -30}), {.target = handle})->object();
 }
 

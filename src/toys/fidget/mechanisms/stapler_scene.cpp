@@ -1,5 +1,5 @@
-// A desk stapler seen from in front and above, lying along x with its head on the left. Sheets slide in from the left,
-// under the head, and leave to the back.
+// A compact desk stapler seen from the front left and above, lying along x with its head on the left. Sheets slide in
+// from the left, under the head, and leave to the back.
 #include "kit/sound/synth.h"
 #include "toys/fidget/mechanisms/stapler.h"
 
@@ -8,9 +8,9 @@ namespace {
 
 constexpr float kDesk = -0.92f;
 constexpr float kRow = activitycontroller::kStapleAt.z;  ///< The stapler's middle line in z.
-constexpr Vec3 kHinge{2.6f, -0.5f, kRow};
+constexpr Vec3 kHinge{0.7f, -0.5f, kRow};
 constexpr float kHeadX = activitycontroller::kStapleAt.x - kHinge.x;  ///< The driver, from the hinge.
-constexpr float kArmWidth = 0.78f;
+constexpr float kArmWidth = 1.0f;
 constexpr Color kShell = kit::kCoral;
 
 MeshPtr BaseMesh() {
@@ -36,15 +36,15 @@ MeshPtr BaseMesh() {
 /// The arm lies flat when turned by `kPressed`, so it is made tilted up by that much.
 MeshPtr ArmMesh() {
   kit::Assembly arm;
-  const float length = 4.55f;
+  const float length = -kHeadX + 0.45f;
   arm.Add(kit::RoundedBox({length, 0.3f, kArmWidth}, 0.14f), {.at = {-length / 2 + 0.2f, 0.12f, 0}, .color = kShell});
   // A rounded nose over the driver, a soft pad where the palm goes, and a round end over the hinge.
   arm.Add(kit::RoundedBox({0.75f, 0.42f, kArmWidth + 0.04f}, 0.19f),
           {.at = {kHeadX + 0.05f, 0.14f, 0}, .color = kShell});
   arm.Add(kit::RoundedBox({0.5f, 0.1f, kArmWidth - 0.22f}, 0.05f),
           {.at = {kHeadX + 0.05f, 0.36f, 0}, .color = kit::kCream});
-  arm.Add(kit::RoundedBox({1.7f, 0.08f, kArmWidth - 0.26f}, 0.04f),
-          {.at = {-1.7f, 0.28f, 0}, .color = kShell.Lighter(0.25f)});
+  arm.Add(kit::RoundedBox({length * 0.4f, 0.08f, kArmWidth - 0.26f}, 0.04f),
+          {.at = {-length * 0.42f, 0.28f, 0}, .color = kShell.Lighter(0.25f)});
   arm.Add(kit::Cylinder(0.28f, kArmWidth + 0.04f, 0.08f), {.turn = {90, 0, 0}, .color = kShell});
   arm.Add(kit::RoundedBox({length - 0.6f, 0.06f, kArmWidth + 0.04f}, 0.03f),
           {.at = {-length / 2 + 0.3f, -0.02f, 0}, .color = kit::kSteel});
@@ -54,7 +54,7 @@ MeshPtr ArmMesh() {
 /// The staple channel under the arm, which ends in the driver over the anvil.
 MeshPtr InnerMesh() {
   kit::Assembly inner;
-  const float length = 4.1f;
+  const float length = -kHeadX - 0.05f;
   inner.Add(kit::RoundedBox({length, 0.1f, kArmWidth - 0.16f}, 0.04f), {.at = {-length / 2 - 0.1f, -0.12f, 0}});
   inner.Add(kit::RoundedBox({0.16f, 0.16f, 0.34f}, 0.04f), {.at = {kHeadX, -0.16f, 0}});
   return kit::Placed(inner.Build(), {.turn = {0, 0, -staplercontroller::kPressed}});
@@ -95,9 +95,10 @@ AudioClip PressSound(int variant) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 7.6f,
-                     .target = {-0.55f, kDesk + 0.2f, 1.0f},
-                     .pitch = 36,
+                     .width = 4.7f,
+                     .target = {-1.0f, kDesk + 0.2f, 1.9f},
+                     .pitch = 48,
+                     .yaw = 35,
                      .groundAt = kDesk});
 
   const auto stapler = scene.Create("Stapler");
@@ -105,7 +106,7 @@ void Build(Scene& scene) {
   kit::Solid(stapler, "Base", BaseMesh(), kit::Plastic(), kHinge);
   const auto arm = kit::Solid(stapler, "Arm", ArmMesh(), kit::Plastic(), kHinge, {0, 0, staplercontroller::kRest});
   kit::Solid(arm, "Inner", InnerMesh(), kit::Metal());
-  stapler->Add<BoxCollider>(Vec3(5.2f, 1.5f, 1.2f), Vec3(0.2f, -0.1f, kRow));
+  stapler->Add<BoxCollider>(Vec3(3.8f, 1.8f, 1.3f), Vec3(-0.6f, 0, kRow));
 
   // The activity controller comes first, so it sees the stapler tagged before the stapler's own controller untags it.
   const auto rules = scene.Create("Rules");
@@ -128,7 +129,7 @@ void Build(Scene& scene) {
 
   AddSoundManager<dallomsounds>(scene)->staplesound = press->pressTakes[0];
   // The hand presses the middle of the arm.
-  const auto grip = arm->Create("Grip", {-2.3f, 0.8f, 0});
+  const auto grip = arm->Create("Grip", {kHeadX * 0.6f, 0.6f, 0});
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center(), {.target = grip});
 }
 
@@ -138,7 +139,7 @@ const Registration kStapler({
     .categories = {Category::Fidget, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.5f, 0.46f}, .size = 0.9f, .script = "tap \"Arm\"\nwait 0.8"},
+    .icon = {.center = {0.55f, 0.54f}, .size = 1.0f, .script = "tap \"Arm\"\nwait 0.8"},
 });
 
 }  // namespace

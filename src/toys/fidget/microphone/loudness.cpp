@@ -1,6 +1,15 @@
 #include "toys/fidget/microphone/loudness.h"
 
 namespace dawdle::microphone {
+namespace {
+
+/// Shows the slider's value with two decimals and returns it, as the new sensitivity.
+float SensitivityFrom(const Ref<Slider>& slider, const Ref<Text>& value) {
+  value->Show("{:.2f}", slider->value());
+  return slider->value();
+}
+
+}  // namespace
 
 void AudioLoudnessDetection::Failed(std::string_view message) {
   // Once: without a microphone every frame would fail alike.
@@ -28,10 +37,7 @@ float AudioLoudnessDetection::GetLoudnessFromAudioClip(int clipPosition, const A
   return total / static_cast<float>(sampleWindow);
 }
 
-void FillValueFromMicrophone::OnValueChange() {
-  value->Show("{:.2f}", slider->value());
-  loudnessSensitivity = slider->value();
-}
+void FillValueFromMicrophone::OnValueChange() { loudnessSensitivity = SensitivityFrom(slider, value); }
 
 void FillValueFromMicrophone::OnUpdate() {
   if (stop) return;
@@ -75,9 +81,6 @@ void ScaleWithLoudness::OnUpdate() {
   object()->SetLocalScale(minScale + (maxScale - minScale) * Clamp01(loudness));
 }
 
-void ScaleFromMicrophone::OnValueChange() {
-  value->Show("{:.2f}", slider->value());
-  loudnessSensitivity = slider->value();
-}
+void ScaleFromMicrophone::OnValueChange() { loudnessSensitivity = SensitivityFrom(slider, value); }
 
 }  // namespace dawdle::microphone

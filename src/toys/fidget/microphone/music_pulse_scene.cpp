@@ -50,6 +50,23 @@ MeshPtr DriverMesh(float radius, Color cone) {
       .Build();
 }
 
+/// A tap on the speaker rocks it and moves on to the next tune.
+class NextTuneOnTap : public Component {
+ public:
+  Ref<kit::Chooser> tunes;
+
+ private:
+  void OnPointerDown() override {
+    if (InputBlocked()) return;
+    const int next = (tunes->selected() + 1) % std::ssize(kTunes);
+    tunes->Select(next);
+    tunes->onChosen(next);
+    Tween::Kill(object());
+    Tween::PunchRotation(object(), {0, 0, 4}, 0.45f, 5);
+    VibrateMedium();
+  }
+};
+
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 4.9f, .target = {0, 1.75f, 0}, .pitch = 8, .yaw = -14});
   const auto cabinet = kit::Solid(scene, "Speaker", kit::Cached("Speaker cabinet", CabinetMesh), kit::Plastic());
@@ -79,13 +96,16 @@ void Build(Scene& scene) {
   pulse(cabinet, {1.02f, 1.03f, 1.02f}, 5);
 
   const auto hud = kit::Hud(scene);
-  kit::Label(hud, "Caption", Place::Top({0, -260}), "Pick a tune", {.size = 52});
+  kit::Label(hud, "Caption", Place::Top({0, -260}), "Tap the speaker or pick a tune", {.size = 52});
   std::vector<Sprite> pictures;
   for (const Tune& tune : kTunes) pictures.push_back(kit::Emoji(tune.emoji));
-  kit::ChooserRow(hud, "Tunes", Place::Bottom({0, 330}), kit::PictureChoices(pictures), [music](int index) {
-    const AudioClip clip = sound::Music(kTunes[index].mood, kTunes[index].variant);
-    if (music->clip != clip || !music->isPlaying()) music->Play(clip);
-  });
+  const auto tunes =
+      kit::ChooserRow(hud, "Tunes", Place::Bottom({0, 330}), kit::PictureChoices(pictures), [music](int index) {
+        const AudioClip clip = sound::Music(kTunes[index].mood, kTunes[index].variant);
+        if (music->clip != clip || !music->isPlaying()) music->Play(clip);
+      });
+  cabinet->Add<BoxCollider>(kCabinet, up);
+  cabinet->Add<NextTuneOnTap>()->tunes = tunes;
 }
 
 const Registration kMusicPulse({.scene = "MusicPulse",

@@ -62,7 +62,7 @@ Ref<Object> Part(Ref<Object> parent, std::string name, MeshPtr mesh, Color color
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Mint,
                      .width = 3.3f,
-                     .target = {0, -0.5f, 0},
+                     .target = {0, -0.36f, 0},
                      .pitch = 10,
                      .ground = kit::Ground::Wall,
                      .groundAt = 1.1f,
@@ -74,10 +74,13 @@ void Build(Scene& scene) {
 
   const auto rules = pen->Add<PenActicity>();
   rules->buttonDownOffset = kPress;
-  rules->buttonAudioSource = kit::Source(pen, "Key sound", sound::Click(1));
-  rules->roundButtonAudioSource = kit::Source(pen, "Round button sound", sound::Key(2));
-  rules->onOffButtonAudioSource = kit::Source(pen, "Switch sound", sound::Switch(3));
-  rules->upDownButtonAudioSource = kit::Source(pen, "Slide sound", sound::Latch(1, 1.4f));
+  const auto source = [&](const char* name, std::vector<AudioClip> takes) {
+    return kit::TakesSource(pen, name, std::move(takes))->Get<AudioSource>();
+  };
+  rules->buttonAudioSource = source("Key sound", sound::Variants(sound::Click, 4));
+  rules->roundButtonAudioSource = source("Round button sound", sound::Variants(sound::Key, 4));
+  rules->onOffButtonAudioSource = source("Switch sound", sound::Variants(sound::Switch, 4));
+  rules->upDownButtonAudioSource = source("Slide sound", sound::Variants(sound::Latch, 4, 1.4f));
 
   const auto head = Part(pen, "UpperHeadButton",
                          kit::Lathe({{0, 0}, {0.52f, 0}, {0.5f, 0.18f}, {0.3f, 0.32f}, {0, 0.34f}},

@@ -81,9 +81,12 @@ void Build(Scene& scene) {
   const auto rules = scene.Create("Clicky Pen");
   kit::Source(rules);
   const auto pen = rules->Add<Pen1Script>();
-  pen->clickbtn = sound::PenClick();
-  pen->switchbtn = sound::Switch(1);
-  pen->pentopclick = sound::Latch(2, 1.3f);
+  pen->clickbtnTakes = sound::Variants(sound::PenClick, 4);
+  pen->switchbtnTakes = sound::Variants(sound::Switch, 4);
+  pen->pentopclickTakes = sound::Variants(sound::Latch, 4, 1.3f);
+  pen->clickbtn = pen->clickbtnTakes[0];
+  pen->switchbtn = pen->switchbtnTakes[0];
+  pen->pentopclick = pen->pentopclickTakes[0];
 
   const auto root = scene.Create("Pen", {0.42f, -0.08f, 0});
   root->SetLocalEuler({0, -18, -28});

@@ -83,10 +83,10 @@ void Build(Scene& scene) {
   rules->BackColos = kBodyColours;
   rules->ButtonsMaterialColos = kButtonColours;
   rules->Back = pen;
-  rules->btsound = kit::Source(pen, "Key sound", sound::Key(0))->object();
-  rules->onoffsound = kit::Source(pen, "Switch sound", sound::Switch(0))->object();
-  rules->upersound = kit::Source(pen, "Head sound", sound::PenClick(1))->object();
-  rules->updownsound = kit::Source(pen, "Slide sound", sound::Latch(3, 1.5f))->object();
+  rules->btsound = kit::TakesSource(pen, "Key sound", sound::Variants(sound::Key, 4));
+  rules->onoffsound = kit::TakesSource(pen, "Switch sound", sound::Variants(sound::Switch, 4));
+  rules->upersound = kit::TakesSource(pen, "Head sound", sound::Variants(sound::PenClick, 4));
+  rules->updownsound = kit::TakesSource(pen, "Slide sound", sound::Variants(sound::Latch, 4, 1.5f));
 
   // Keys 1 to 4 press along the pen's z, so their frame is the pen itself; turned (90, 0, 0), -y points at the front.
   const Vec3 toFront{-90 + 180, 0, 0};
@@ -113,7 +113,14 @@ void Build(Scene& scene) {
   rules->Buttons = {keys.begin(), keys.end()};
 
   const auto rocker = kit::Solid(
-      pen, "Switch", kit::Assembly().Add(kit::RoundedBox({0.46f, 0.3f, 0.1f}, 0.045f), {.color = kit::kCream}).Build(),
+      pen, "Switch",
+      // A paddle with a ridge on its upper half, so that its tilt shows.
+      kit::Assembly()
+          .Add(kit::RoundedBox({0.46f, 0.3f, 0.1f}, 0.045f), {.color = kit::kCream})
+          .Add(kit::Capsule(0.035f, 0.34f, 0.4f), {.at = {0, 0.07f, -0.055f}, .turn = {0, 0, 90}, .color = kit::kMint})
+          .Add(kit::Washer(0.045f, 0.025f, 0.02f, 0.006f, 0.3f),
+               {.at = {0, -0.07f, -0.05f}, .turn = {90, 0, 0}, .color = kit::kInk})
+          .Build(),
       kit::Plastic(), {0, 0.92f, -kFlat - 0.06f});
   rocker->Add<BoxCollider>(Vec3(0.62f, 0.44f, 0.3f));
   rules->onoff = rocker;

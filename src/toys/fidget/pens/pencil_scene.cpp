@@ -113,7 +113,7 @@ std::string Css(Color c) {
 /// A small picture of the model for its chooser tile: the pencil upright and leaning, with a soft shadow.
 Sprite ModelPicture(int model) {
   const Model& m = kModels[model];
-  const float width = model == 2 ? 26 : model == 1 ? 16 : 20;  // Of the barrel, in a 100-unit page.
+  const float width = model == 2 ? 30 : model == 1 ? 20 : 24;  // Of the barrel, in a 100-unit page.
   const float left = 50 - width / 2;
   std::string barrel;
   if (model == 4) {
@@ -124,7 +124,7 @@ Sprite ModelPicture(int model) {
   } else {
     barrel = fmt::format(R"svg(<rect x="{}" y="18" width="{}" height="60" rx="3" fill="url(#barrel)" {}/>)svg", left,
                          width, model == 3 ? R"svg(fill-opacity="0.55")svg" : "");
-    if (model == 3) barrel += R"svg(<rect x="47" y="20" width="6" height="56" fill="#3A4066"/>)svg";
+    if (model == 3) barrel += R"svg(<rect x="46" y="20" width="8" height="56" fill="#3A4066"/>)svg";
   }
   std::string grip, top;
   if (model == 1 || model == 2) {
@@ -134,16 +134,16 @@ Sprite ModelPicture(int model) {
   switch (model) {
     case 0:
       top =
-          R"svg(<rect x="40" y="11" width="20" height="8" fill="#C9CED8"/><rect x="41" y="3" width="18" height="9" rx="4" fill="#F48FC4"/>)svg";
+          R"svg(<rect x="38" y="11" width="24" height="8" fill="#C9CED8"/><rect x="39" y="3" width="22" height="9" rx="4" fill="#F48FC4"/>)svg";
       break;
     case 1:
-      top = R"svg(<rect x="44" y="8" width="12" height="11" rx="3" fill="#C9CED8"/>)svg";
+      top = R"svg(<rect x="42" y="8" width="16" height="11" rx="3" fill="#C9CED8"/>)svg";
       break;
     case 2:
-      top = R"svg(<rect x="38" y="6" width="24" height="13" rx="6" fill="#FFD45E"/>)svg";
+      top = R"svg(<rect x="34" y="6" width="32" height="13" rx="6" fill="#FFD45E"/>)svg";
       break;
     case 3:
-      top = R"svg(<rect x="45" y="9" width="10" height="10" rx="2" fill="#9B8CF2"/>)svg";
+      top = R"svg(<rect x="43" y="9" width="14" height="10" rx="2" fill="#9B8CF2"/>)svg";
       break;
     default:
       top =
@@ -161,7 +161,7 @@ Sprite ModelPicture(int model) {
     </linearGradient>
     <filter id="soft" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="2.5"/></filter>
   </defs>
-  <g transform="rotate(35 50 50)">
+  <g transform="rotate(40 50 50) translate(50 50) scale(1.12) translate(-50 -50)">
     <rect x="{3}" y="10" width="{4}" height="80" rx="6" fill="#2E3350" opacity="0.22" filter="url(#soft)"
           transform="translate(4 3)"/>
     {5}{6}
@@ -173,10 +173,10 @@ Sprite ModelPicture(int model) {
 </svg>)svg",
       Css(m.barrel.Lighter(0.35f)), Css(m.barrel), Css(m.barrel.Darker(0.2f)), left, width, barrel, grip, left + width,
       top, left + 3);
-  return kit::SvgText(svg, {.pixels = 128});
+  return kit::SvgText(svg, {.pixels = 192});
 }
 
-Ref<Object> AddModel(Ref<Object> stand, int model, AudioClip click) {
+Ref<Object> AddModel(Ref<Object> stand, int model, std::vector<AudioClip> clicks) {
   const Model& m = kModels[model];
   const auto root = stand->Create(m.name);
   const auto body = kit::Solid(root, "Pencil", BarrelMesh(model), kit::Plastic());
@@ -191,7 +191,7 @@ Ref<Object> AddModel(Ref<Object> stand, int model, AudioClip click) {
   const auto tip = kit::Solid(root, "Tip", TipMesh(), kit::Metal(), Pencil::kTipOut);
   const auto pencil = root->Add<Pencil>();
   pencil->Tip = tip;
-  pencil->Sound = kit::Source(root, "Click", click)->object();
+  pencil->Sound = kit::TakesSource(root, "Click", std::move(clicks));
   return root;
 }
 
@@ -206,11 +206,13 @@ void Build(Scene& scene) {
   stand->SetLocalEuler({0, 0, 146});
   const auto handler = stand->Add<Orvek_PencilModelHandler>();
   for (int i = 0; i < static_cast<int>(kModels.size()); ++i)
-    handler->pencils.push_back(AddModel(stand, i, sound::PenClick(i, 1.15f)));
+    // Each model has its own click: a little higher for the slim ones, lower for the fat one.
+    handler->pencils.push_back(
+        AddModel(stand, i, sound::Variants(sound::PenClick, 3, i == 2 ? 0.95f : 1.1f + 0.03f * i)));
   handler->ModelActivator(0);
 
   const std::vector<Sprite> pictures = kit::Pictures(kModels.size(), [](int model) { return ModelPicture(model); });
-  const auto row = kit::ChooserRow(kit::Hud(scene), "Models", Place::Bottom({0, 450}, {1080, 170}),
+  const auto row = kit::ChooserRow(kit::Hud(scene), "Models", Place::Bottom({0, 430}, {1080, 220}),
                                    kit::PictureChoices(pictures), [=](int model) { handler->ModelActivator(model); });
   AddLocks(row, kLocked, "pencil");
 }

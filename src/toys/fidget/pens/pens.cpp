@@ -5,13 +5,9 @@ namespace {
 
 constexpr float kPressSeconds = 0.1f, kHoldSeconds = 0.15f, kSlideSeconds = 0.5f, kTipSeconds = 0.1f;
 
-/// Repeated clicks of one clip differ a little, as real ones do.
-void PlayVaried(Ref<AudioSource> source) {
-  source->pitch = Random::Float(0.94f, 1.06f);
-  source->Play();
-}
-
-void PlaySourceOf(Ref<Object> holder) { PlayVaried(holder->Get<AudioSource>()); }
+/// Repeated clicks differ, as real ones do: the scene gives each source several takes.
+void PlaySourceOf(Ref<Object> holder) { kit::PlayTake(holder); }
+void PlaySourceOf(Ref<AudioSource> source) { kit::PlayTake(source->object()); }
 
 /// The object under a new press, through `camera`, or empty.
 Ref<Object> PressedObject(Ref<Camera> camera, float maxDistance = kInfinity) {
@@ -37,24 +33,24 @@ void Pen1Script::OnUpdate() {
   if (part->tag == "Click") {
     VibrateMedium();
     Tween::Restart(part);
-    Play(clickbtn);
+    Play(clickbtn, clickbtnTakes);
   } else if (part->tag == "Switch") {
     Tween::LocalRotate(part, {isclicked ? 0 : kRockerDegrees, 0, 0}, kTravelSeconds).Ease(Ease::Linear);
     isclicked = !isclicked;
     VibrateMedium();
-    Play(switchbtn);
+    Play(switchbtn, switchbtnTakes);
   } else if (part->tag == "PenTop") {
     Tween::LocalY(part, isPenTop ? kCapUp : kCapDown, kTravelSeconds).Ease(Ease::Linear);
     isPenTop = !isPenTop;
     VibrateMedium();
-    Play(pentopclick);
+    Play(pentopclick, pentopclickTakes);
   }
 }
 
-void Pen1Script::Play(const AudioClip& clip) {
+void Pen1Script::Play(const AudioClip& clip, const std::vector<AudioClip>& takes) {
   const auto source = Get<AudioSource>();
-  source->clip = clip;
-  PlayVaried(source);
+  source->clip = takes.empty() ? clip : Random::Pick(takes);
+  source->Play();
 }
 
 void PenActicity::OnUpdate() {
@@ -79,26 +75,26 @@ void PenActicity::OnUpdate() {
 }
 
 void PenActicity::UpperButton(Ref<Object> button) {
-  PlayVaried(roundButtonAudioSource);
+  PlaySourceOf(roundButtonAudioSource);
   VibrateHeavy();
   Tween::Restart(button);
 }
 
 void PenActicity::OnOffButton(Ref<Object> lever) {
   VibrateHeavy();
-  PlayVaried(onOffButtonAudioSource);
+  PlaySourceOf(onOffButtonAudioSource);
   lever->SetLocalEuler({onOffButtonCheck ? kSwitchDegrees : -kSwitchDegrees, 0, 0});
   onOffButtonCheck = !onOffButtonCheck;
 }
 
 void PenActicity::LeftGogsButton(Ref<Object> slide) {
-  PlayVaried(upDownButtonAudioSource);
+  PlaySourceOf(upDownButtonAudioSource);
   SlideTo(slide, leftGogsButtonDownCheck ? kLeftSlideUp : kSlideDown);
   leftGogsButtonDownCheck = !leftGogsButtonDownCheck;
 }
 
 void PenActicity::RightGogsButton(Ref<Object> slide) {
-  PlayVaried(upDownButtonAudioSource);
+  PlaySourceOf(upDownButtonAudioSource);
   SlideTo(slide, rightGogsButtonDownCheck ? kRightSlideUp : kSlideDown);
   rightGogsButtonDownCheck = !rightGogsButtonDownCheck;
 }
@@ -108,7 +104,7 @@ Sequence PenActicity::ButtonPressedTween(Ref<Object> button) {
   Tween::LocalMove(button, WithAxis(rest, 1, buttonDownOffset), kPressSeconds).Ease(Ease::Linear);
   co_await Seconds(kHoldSeconds);
   Tween::LocalMove(button, rest, kPressSeconds).Ease(Ease::Linear);
-  PlayVaried(buttonAudioSource);
+  PlaySourceOf(buttonAudioSource);
   VibrateMedium();
   co_await Seconds(kHoldSeconds);
   button->Get<Collider>()->SetEnabled(true);
@@ -119,7 +115,7 @@ Sequence PenActicity::SmallButtonPressesTween(Ref<Object> button) {
   Tween::LocalMove(button, WithAxis(rest, 2, buttonDownOffset), kPressSeconds).Ease(Ease::Linear);
   co_await Seconds(kHoldSeconds);
   Tween::LocalMove(button, rest, kPressSeconds).Ease(Ease::Linear);
-  PlayVaried(buttonAudioSource);
+  PlaySourceOf(buttonAudioSource);
   VibrateMedium();
 }
 

@@ -1,6 +1,7 @@
 // The rules of the fidget pens: what each control does when it is touched. The scenes give the models and sounds.
 #pragma once
 
+#include "kit/sound/varied_source.h"
 #include "shell/shell.h"
 
 namespace dawdle::pens {
@@ -16,10 +17,12 @@ class Pen1Script : public Component {
   bool isclicked = false;  ///< The rocker is tilted.
   bool isPenTop = false;   ///< The cap is down.
   AudioClip pentopclick, clickbtn, switchbtn;
+  /// Further takes of the cap, button and rocker sounds; a press picks one when there are any.
+  std::vector<AudioClip> pentopclickTakes, clickbtnTakes, switchbtnTakes;
 
  private:
   void OnUpdate() override;
-  void Play(const AudioClip& clip);
+  void Play(const AudioClip& clip, const std::vector<AudioClip>& takes);
 };
 
 /// A fat pen covered in controls, each known by its object's name.
@@ -126,7 +129,7 @@ class Orvek_PencilModelHandler : public Component {
  public:
   std::vector<Ref<Object>> pencils;
 
-  /// Hides them all, then shows the one at `index`. A bad index leaves them all hidden.
+  /// Hides them all, then shows the one at `index`. A bad index changes nothing.
   void ModelActivator(int index);
 };
 

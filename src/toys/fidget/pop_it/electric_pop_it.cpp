@@ -146,11 +146,15 @@ void ElectricPopItController::ShowLevelCompleteDialogue() {
   Tween::Restart(levelComplete, "active");
 }
 
-void ElectricPopItController::OnContinueButtonPressed() {
+void ElectricPopItController::ClearProgress() {
   _roundCounter = 0;
   _fillBarProgress = 0;
   progressBar->fillAmount = 0;
   _isLevelCompleted = false;
+}
+
+void ElectricPopItController::OnContinueButtonPressed() {
+  ClearProgress();
   ++_levelNumberCounter;
   if (_recordLevelNumberCounter < _levelNumberCounter) {
     ++_recordLevelNumberCounter;
@@ -164,12 +168,9 @@ void ElectricPopItController::OnContinueButtonPressed() {
 }
 
 void ElectricPopItController::OnRetryLevelButtonPressed() {
-  _roundCounter = 0;
-  _fillBarProgress = 0;
-  progressBar->fillAmount = 0;
+  ClearProgress();
   _levelTimer = kFullTimer;
   ShowTimer();
-  _isLevelCompleted = false;
   Tween::Restart(fade, "fadeIn");
 }
 

@@ -70,6 +70,8 @@ class ElectricPopItController : public Component {
   Sequence GameTimer();
   void ShowLevelCompleteDialogue();
   void ShowTimer() { levelTimer->Show(_levelTimer); }
+  /// Stages and bar back to 0, and the level open again.
+  void ClearProgress();
 
   float _fillBarProgress = 0;
   int _levelNumberCounter = 1;

@@ -32,7 +32,7 @@ MeshPtr ShellMesh() {
   shell.Add(kit::sdf::Sphere({}, kBall));
   const float base = std::sqrt(kBall * kBall - kPop * kPop);
   for (const Vec3 way : Corners()) {
-    shell.Carve(kit::sdf::Capsule(way * (base - 0.05f * kPop), way * (kBall + 1), 0.97f * kPop), 0.04f);
+    shell.Carve(kit::sdf::Capsule(way * (base - 0.05f * kPop), way * (kBall + 1), 0.9f * kPop), 0.03f);
   }
   return shell.Build({.triangles = 9000, .occlusion = 0.5f});
 }

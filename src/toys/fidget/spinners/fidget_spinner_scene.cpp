@@ -38,7 +38,11 @@ void Build(Scene& scene) {
   kit::HintHand(hud, "Hand", Place::Center({-220, -40}), {.path = {{440, 0}}, .seconds = 0.5f});
   const auto clicks = kit::sound::Variants(kit::sound::Switch, 3, 1.2f);
   kit::RoundButton(hud, "Change", Place::Bottom({0, 330}), "palette", [=] {
-    script->CHangeFidgetButton();
+    // The spinner draws among all its looks, its own too: drawn again until another comes, a press always shows one.
+    const auto renderer = spinner->Get<MeshRenderer>();
+    const MeshPtr before = renderer->mesh;
+    do script->CHangeFidgetButton();
+    while (renderer->mesh == before && looks.size() > 1);
     kit::PlaySound(Random::Pick(clicks));
     Tween::PunchScale(spinner, Vec3(0.12f), 0.35f, 3);
   });

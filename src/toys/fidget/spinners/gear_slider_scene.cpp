@@ -22,6 +22,14 @@ MeshPtr PlateMesh() {
   // Notches beside the slot mark the two ends.
   for (const float z : {-kTravel * kGateScale, kTravel * kGateScale})
     plate.AddPair(kit::RoundedBox({0.3f, 0.05f, 0.1f}, 0.02f), {.at = {0.45f, kTop, z}, .color = kit::kCream});
+  // Raised chevrons point the way to each end.
+  const kit::Outline chevron =
+      kit::outline::Rounded({{-0.26f, -0.08f}, {0, 0.18f}, {0.26f, -0.08f}, {0, 0.03f}}, 0.035f);
+  for (const float way : {-1.f, 1.f}) {
+    plate.AddPair(
+        kit::Extrude(kit::outline::Moved(chevron, {}, way > 0 ? 0 : 180), 0.06f, {.bevel = 0.02f, .lying = true}),
+        {.at = {0.82f, kTop, way * (kTravel * kGateScale - 0.35f)}, .color = kit::kCream});
+  }
   return plate.Baked({.floor = 0});
 }
 
@@ -29,6 +37,10 @@ MeshPtr LeverMesh() {
   return kit::Assembly()
       .Add(kit::Cylinder(0.34f, 0.16f, 0.05f, 0.7f),
            {.at = {0, kTop + 0.02f, 0}, .color = kit::kInk.Lighter(0.3f), .material = 1})
+      // A rubber boot round the foot of the stick.
+      .Add(kit::Torus(0.24f, 0.075f, 0.6f), {.at = {0, kTop + 0.14f, 0}, .color = kit::kInk.Lighter(0.15f)})
+      .Add(kit::Torus(0.18f, 0.065f, 0.6f), {.at = {0, kTop + 0.24f, 0}, .color = kit::kInk.Lighter(0.15f)})
+      .Add(kit::Torus(0.13f, 0.055f, 0.6f), {.at = {0, kTop + 0.32f, 0}, .color = kit::kInk.Lighter(0.15f)})
       .Add(kit::Capsule(0.09f, 1.0f, 0.6f), {.at = {0, kTop + 0.5f, 0}, .material = 1})
       .Add(kit::Sphere(0.4f, 1.1f), {.at = {0, kTop + 1.1f, 0}, .color = kit::kCoral})
       .Add(kit::Torus(0.33f, 0.05f, 0.6f), {.at = {0, kTop + 0.95f, 0}, .color = kit::kCream})

@@ -42,7 +42,7 @@ MeshPtr FrameMesh() {
       .Baked({.floor = 0});
 }
 
-/// Pitches the clicks of the ribs to how fast the roller turns.
+/// Pitches the clicks of the ribs to how fast the roller turns, and quiets them while it stands still under a finger.
 class RibClicks : public Component {
  public:
   Ref<gesture::Dial> dial;
@@ -51,8 +51,10 @@ class RibClicks : public Component {
   void OnUpdate() override {
     const float speed = std::abs(DeltaAngle(_last, dial->angle())) / std::max(Time::Delta(), 1e-4f);
     _last = dial->angle();
-    _smooth = Lerp(_smooth, speed, 0.2f);
-    Get<AudioSource>()->pitch = Lerp(0.7f, 1.6f, std::min(_smooth / 600, 1.f));
+    _smooth = Lerp(_smooth, speed, speed > _smooth ? 0.5f : 0.15f);
+    const auto clicks = Get<AudioSource>();
+    clicks->pitch = Lerp(0.7f, 1.6f, std::min(_smooth / 600, 1.f));
+    clicks->volume = Clamp01(_smooth / 90);
   }
 
   float _last = 0, _smooth = 0;

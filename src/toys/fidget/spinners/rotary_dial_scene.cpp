@@ -66,6 +66,15 @@ class FingerStop : public Component {
   }
 };
 
+/// Cuts a winding tick short as the finger meets the stop: the effects source plays one sound at a time, and a tick
+/// still sounding would drop the stop's clunk. Goes before the stop's own sounds on the same object.
+class ClearForTheClunk : public Component {
+  void OnTriggerEnter(Ref<Collider> other) override {
+    SoundManagerDialActivity& sounds = *SoundManagerDialActivity::Instance;
+    if (other->object()->tag == "Finish" && sounds.efxSource->clip == sounds.dialStart) sounds.StopPlaySingle();
+  }
+};
+
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
                      .width = 5.1f,
@@ -75,10 +84,15 @@ void Build(Scene& scene) {
                      .groundAt = 0.3f,
                      .fieldOfView = 26});
   const auto sounds = AddSoundManager<SoundManagerDialActivity>(scene);
-  // The pawl's soft purr as the wheel is wound. Each tick is over within a frame, so that the effects source is free
-  // again in time for the clunk of the stop.
+  // The pawl as the wheel is wound. A new tick waits for the last, so the clip's length sets the ticks' pace; the
+  // finger stop cuts the last one short, so that its clunk is heard.
   sounds->dialStart = kit::synth::EffectClip(
-      "Dial pawl", 0.012f, [](kit::synth::Chance& dice) { return kit::synth::Burst(dice, 0.012f, 3400, 2); }, 0.12f);
+      "Dial pawl", 0.055f,
+      [](kit::synth::Chance& dice) {
+        return kit::synth::Struck(dice, {kit::synth::Body::Plastic, 2500, 0.03f, 0.85f})
+            .Add(kit::synth::Struck(dice, {kit::synth::Body::Plate, 5200, 0.012f, 0.9f}), 0.3f);
+      },
+      0.22f);
   sounds->dialBackward = kit::sound::Ratchet(1, 1.3f);
   sounds->holdDown = kit::sound::Latch(0, 0.9f);
   sounds->pickUp = kit::sound::Click(3, 0.8f);
@@ -106,6 +120,7 @@ void Build(Scene& scene) {
                                Vec3(Polar(kStop, kHoleRing + 0.42f), kWheelZ - 0.12f), {0, 0, kStop});
   const auto catcher = stop->Create("Catch", {-0.42f, 0, 0.02f});
   catcher->Add<SphereCollider>(0.06f)->isTrigger = true;
+  catcher->Add<ClearForTheClunk>();
   catcher->Add<audioManager>();
 
   const auto hud = kit::Hud(scene);

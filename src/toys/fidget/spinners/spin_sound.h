@@ -1,10 +1,11 @@
-// Shared by the spinner scenes: a looping sound that rises in pitch with a 2D body's spin.
+// Shared by the spinner scenes: a looping sound that rises in pitch with a body's spin.
 #pragma once
 
 #include "shell/shell.h"
 
 namespace dawdle::spinners {
 
+/// For a 2D body, in degrees a second.
 class PitchWithSpin : public Component {
  public:
   Ref<RigidBody2D> body;
@@ -16,10 +17,6 @@ class PitchWithSpin : public Component {
     Get<AudioSource>()->pitch = Lerp(low, high, std::min(std::abs(body->angularVelocity) / fullSpeed, 1.f));
   }
 };
-
-}  // namespace dawdle::spinners
-
-namespace dawdle::spinners {
 
 /// The same for a 3D body turning about y, in radians a second.
 class PitchWithSpin3D : public Component {

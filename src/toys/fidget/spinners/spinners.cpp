@@ -1,6 +1,16 @@
 #include "toys/fidget/spinners/spinners.h"
 
 namespace dawdle::spinners {
+namespace {
+
+/// Stores `value` and raises `changed` with it, unless it is the value already stored.
+void StoreAngle(float& stored, float value, Event<float>& changed) {
+  if (value == stored) return;
+  stored = value;
+  changed(value);
+}
+
+}  // namespace
 
 void FidgetScript::CHangeFidgetButton() {
   if (!FidgetSprites.empty()) obj->Get<MeshRenderer>()->mesh = Random::Pick(FidgetSprites);
@@ -105,11 +115,7 @@ void remotespinnercontrols::OnUpdate() {
   }
 }
 
-void DialActivity::AngleValue(float value) {
-  if (value == _angle) return;
-  _angle = value;
-  OnVariableChange(value);
-}
+void DialActivity::AngleValue(float value) { StoreAngle(_angle, value, OnVariableChange); }
 
 void DialActivity::VariableChangeHandler(float) {
   VibrateMedium();
@@ -153,11 +159,7 @@ void audioManager::OnTriggerExit(Ref<Collider> other) {
   SoundManagerDialActivity::Instance->PlaySingle(SoundManagerDialActivity::Instance->pickUp);
 }
 
-void DownScript::AngleValue(float value) {
-  if (value == angle) return;
-  angle = value;
-  OnVariableChange(value);
-}
+void DownScript::AngleValue(float value) { StoreAngle(angle, value, OnVariableChange); }
 
 void DownScript::VariableChangeHandler(float) {
   VibrateMedium();

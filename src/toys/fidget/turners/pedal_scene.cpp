@@ -56,16 +56,27 @@ MeshPtr WheelMesh() {
   return wheel.Baked({.strength = 0.5f});
 }
 
+/// A stand like a bicycle's: a seat tube and a head tube rise from the crank, and a cross tube through the wheel's
+/// axle closes the triangle, so that every tube runs straight and the wheel sits in the middle of it.
 MeshPtr FrameMesh() {
   const Color paint = kit::kTeal;
   kit::Assembly frame;
-  const Vec3 crank = kCrank + kForward * 0.45f, hub = kHub + kForward * 0.45f;
-  const Vec3 seat{-1.35f, 1.55f, 0.45f}, bars{1.45f, 1.9f, 0.45f};
+  const float z = 0.45f;
+  const Vec3 crank = kCrank + kForward * z, hub = kHub + kForward * z;
+  const Vec3 seat{-1.3f, 1.6f, z}, head{1.3f, 1.6f, z};
+  // Where the cross tube meets the two rising tubes, level with the axle.
+  const float up = (hub.y - crank.y) / (seat.y - crank.y);
+  const Vec3 left = Lerp(crank, seat, up), right = Lerp(crank, head, up);
   frame.Add(kit::Tube({crank, seat}, 0.13f), {.color = paint})
-      .Add(kit::Tube({crank, {1.25f, 0.9f, 0.45f}, bars}, 0.13f, {.smooth = true}), {.color = paint})
-      .Add(kit::Tube({{seat.x + 0.25f, seat.y - 0.5f, 0.45f}, hub, {1.2f, 0.75f, 0.45f}}, 0.1f), {.color = paint})
-      .Add(kit::Ellipsoid({0.62f, 0.2f, 0.32f}), {.at = seat + Vec3(-0.1f, 0.22f, 0), .color = kit::kInk})
-      .Add(kit::Capsule(0.1f, 0.9f, 0.6f), {.at = bars, .turn = {90, 0, 0}, .color = kit::kInk})
+      .Add(kit::Tube({crank, head}, 0.13f), {.color = paint})
+      .Add(kit::Tube({left, right}, 0.1f), {.color = paint})
+      // Seat on its post, and a handlebar with grips across the head tube.
+      .Add(kit::Tube({seat, seat + Vec3(-0.08f, 0.28f, 0)}, 0.07f), {.color = kit::kSteel})
+      .Add(kit::Ellipsoid({0.62f, 0.2f, 0.32f}), {.at = seat + Vec3(-0.12f, 0.38f, 0), .color = kit::kInk})
+      .Add(kit::Tube({head, head + Vec3(0.1f, 0.3f, 0), head + Vec3(0.45f, 0.32f, 0)}, 0.07f, {.smooth = true}),
+           {.color = kit::kSteel})
+      .Add(kit::Capsule(0.1f, 0.36f, 0.6f),
+           {.at = head + Vec3(0.58f, 0.32f, 0), .turn = {0, 0, 90}, .color = kit::kInk})
       .Add(kit::Cylinder(0.2f, 0.6f, 0.05f, 0.6f), {.at = crank, .turn = {90, 0, 0}, .color = kit::kSteel})
       .Add(kit::Cylinder(0.14f, 0.55f, 0.05f, 0.6f), {.at = hub, .turn = {90, 0, 0}, .color = kit::kSteel});
   return frame.Baked({.strength = 0.6f});

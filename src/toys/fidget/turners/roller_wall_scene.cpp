@@ -61,7 +61,7 @@ void Build(Scene& scene) {
       // between two beads.
       part->Add<CylinderCollider>(kRodSpacing / 2, kBeadSpacing, LongAxis::X);
       part->Add<RayCastCount>()->rotate_speed = kRollSpeed;
-      kit::Source(part, sound::Clack(rod * kBeadsPerRod + i, 1.5f), {.volume = 0.95f});
+      kit::Source(part, sound::Clack(rod * kBeadsPerRod + i, 1.5f), {.volume = 0.5f});
     }
   }
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center({-300, 0}), {.path = {{600, 0}}, .seconds = 1.2f});

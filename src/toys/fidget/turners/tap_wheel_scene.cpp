@@ -17,19 +17,23 @@ const std::array kPinwheels{Pinwheel{{-1.05f, 1.05f, 0}, 1.0f, kit::kCoral, kit:
                             Pinwheel{{1.15f, 0.55f, -0.1f}, 0.85f, kit::kViolet, kit::kPink, -16}};
 constexpr Vec3 kPot{0.05f, -2.3f, 0};
 
-/// Four blades, each a triangle of card from the centre out, in two colours, on a pinned washer.
+/// Four sails of paper, as a square cut in from its corners and folded: each is one side's triangle, whose half
+/// before the cut lies flat while the corner beyond it curls up towards the viewer and in to the pin.
 MeshPtr BladesMesh(Color a, Color b) {
-  const kit::Outline blade = kit::outline::Rounded({{0.05f, 0.05f}, {1.0f, 0.05f}, {0.05f, 1.0f}}, 0.06f);
-  // Each blade leans along its diagonal, as card curled in the wind does.
-  const MeshPtr card =
-      kit::Placed(kit::Extrude(blade, 0.035f, {.bevel = 0.012f, .detail = 0.6f}), {.turn = {16, -16, 0}});
+  constexpr float kReach = 0.76f;  // Half the side of the square.
+  auto sail = [](float u, float v) {
+    const Vec2 flat = Vec2(1, 2 * v - 1) * (u * kReach);
+    // How far into the folded corner: nothing at the pin and along the flat half, all of it at the corner.
+    const float fold = u * std::max(0.f, 2 * v - 1);
+    const float curl = fold * fold;
+    return Vec3(flat * (1 - 0.5f * curl), -0.62f * kReach * curl * (1.6f - 0.6f * fold));
+  };
+  const MeshPtr blade = kit::TwoSided(kit::Surface(sail, 12, 14));
   kit::Assembly blades;
-  for (int i = 0; i < 4; ++i) {
-    const Color color = i % 2 ? b : a;
-    blades.Add(card, {.turn = {0, 0, 90.f * i}, .color = color});
-  }
+  for (int i = 0; i < 4; ++i) blades.Add(blade, {.turn = {0, 0, 90.f * i}, .color = i % 2 ? b : a});
   blades.Add(kit::Cylinder(0.2f, 0.06f, 0.02f, 0.5f), {.at = {0, 0, -0.04f}, .turn = {90, 0, 0}, .color = kit::kCream})
-      .Add(kit::Sphere(0.11f, 0.5f), {.at = {0, 0, -0.1f}, .color = kit::kCream});
+      .Add(kit::Sphere(0.11f, 0.5f), {.at = {0, 0, -0.42f}, .color = kit::kCream})
+      .Add(kit::Cylinder(0.03f, 0.4f, 0.01f, 0.4f), {.at = {0, 0, -0.22f}, .turn = {90, 0, 0}, .color = kit::kSteel});
   return blades.Baked({.strength = 0.5f});
 }
 

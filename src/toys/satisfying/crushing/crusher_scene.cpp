@@ -85,7 +85,7 @@ Template CrushableTemplate(const Crushable& kind) {
       logic->objects.push_back(piece);
     }
     kit::Source(whole, kind.sound(Random::Int(0, 4), kind.pitch), {.volume = 0.9f});
-    whole->Add<MousePosition>();
+    whole->Add<MousePosition>()->lifted = kit::sound::Whoosh(Random::Int(0, 4), 1.3f);
     // Pops into place over the hopper.
     Tween::Scale(whole, kSize, 0.35f).From(0.2f).Ease(Ease::OutBack);
     return whole;

@@ -50,6 +50,7 @@ void MousePosition::OnUpdate() {
     const Vec2 pointer = glm::clamp(Input::PointerPosition(), Vec2(minX, minY), Vec2(maxX, maxY));
     (void)mainCamera->ScreenToWorld(pointer, CameraZDistance);
     object()->SetPosition(kDropPoint);
+    if (lifted && SoundOn()) kit::PlaySound(lifted);
   }
   if (Input::PointerUp()) {
     object()->SetPosition(kDropPoint);
@@ -133,6 +134,7 @@ void GameControllerBreakable::OnUpdate() {
   body->isKinematic = false;
   body->AddForce({static_cast<float>(Random::Int(-5, 5)), 10, 30}, ForceMode::Impulse);
   body->AddTorque({Random::Float(2, 5), 0, 0}, ForceMode::Impulse);
+  if (thrown && SoundOn()) kit::PlaySound(thrown);
 }
 
 void GameControllerBreakable::spawner() {

@@ -34,6 +34,7 @@ class MousePosition : public Component {
   Ref<Camera> mainCamera;
   float CameraZDistance = 10;
   bool justOneTime = true;  ///< Not dropped yet.
+  AudioClip lifted;         ///< At the press. Optional.
 
  private:
   void OnStart() override { mainCamera = Camera::Main(); }
@@ -107,6 +108,7 @@ class GameControllerBreakable : public Component {
   Template FracturePiecesPrefab;
   Ref<Object> Objparent;
   Ref<Object> handIndicator;
+  AudioClip thrown;  ///< At the swipe. Optional.
 
   void spawner();
   /// Plays once on the controller's source, whatever the setting.

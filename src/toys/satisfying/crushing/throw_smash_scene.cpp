@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec3 kReady{0, 1.3f, 0};
 constexpr float kWallZ = 6.5f;
-constexpr int kShards = 12;
+constexpr int kShards = 9;
 
 struct Breakable {
   std::string name;
@@ -20,13 +20,13 @@ struct Breakable {
 
 MeshPtr VaseMesh() {
   return kit::Lathe({{0, -0.7f}, {0.32f, -0.7f}, {0.5f, -0.3f}, {0.46f, 0.2f}, {0.2f, 0.5f}, {0.22f, 0.7f}, {0, 0.7f}},
-                    {.smooth = true, .flutes = 10, .fluteDepth = 0.04f});
+                    {.smooth = true, .detail = 0.9f});
 }
 
 MeshPtr PlateMesh() {
   return kit::Assembly()
       .Add(kit::Lathe({{0, -0.05f}, {0.45f, -0.05f}, {0.72f, 0.05f}, {0.75f, 0.1f}, {0.5f, 0.04f}, {0, 0.04f}},
-                      {.round = 0.03f}),
+                      {.round = 0.03f, .detail = 0.7f}),
            {.turn = {-70, 0, 0}, .color = kit::kCream})
       .Add(kit::Torus(0.7f, 0.035f), {.at = {0, 0.068f, -0.025f}, .turn = {-70, 0, 0}, .color = kit::kSky})
       .Build();
@@ -35,7 +35,7 @@ MeshPtr PlateMesh() {
 MeshPtr BottleMesh() {
   return kit::Lathe(
       {{0, -0.7f}, {0.3f, -0.7f}, {0.32f, 0.1f}, {0.14f, 0.4f}, {0.11f, 0.68f}, {0.13f, 0.72f}, {0, 0.72f}},
-      {.round = 0.06f});
+      {.round = 0.06f, .detail = 0.7f});
 }
 
 const std::vector<Breakable>& Breakables() {
@@ -69,8 +69,17 @@ Template BreakableTemplate(const Breakable& kind) {
 }
 
 void AddRoom(Scene& scene) {
+  // Wallpaper of soft stripes with a row of dots between them.
+  const Sprite paper = kit::Drawn("smash/wallpaper", {512, 384}, [](kit::Sketch& sketch) {
+    sketch.Background(Color::Hex(0xFFE3D3));
+    for (int stripe = 0; stripe < 16; ++stripe) {
+      sketch.RoundedRect({16 + stripe * 32.f, 192}, {12, 400}, 0).Fill(Color::Hex(0xFFDACB));
+      for (int dot = 0; dot < 12; ++dot)
+        sketch.Circle({32 + stripe * 32.f, 16 + dot * 32.f}, 2).Fill(Color::Hex(0xFFFFFF, 0.6f));
+    }
+  });
   const Ref<Object> wall = kit::Solid(scene, "Wall", kit::RoundedBox({12, 9, 0.6f}, 0.2f),
-                                      kit::Matte(Color::Hex(0xFFE3D3)), {0, 4.5f, kWallZ + 0.3f});
+                                      kit::Matte().WithTexture(paper.texture), {0, 4.5f, kWallZ + 0.3f});
   wall->tag = kWallTag;
   wall->Add<BoxCollider>();
   kit::Solid(wall, "Skirting", kit::RoundedBox({12, 0.4f, 0.2f}, 0.06f), kit::Wood(kit::kBeech), {0, -4.3f, -0.36f});
@@ -80,13 +89,6 @@ void AddRoom(Scene& scene) {
                kit::Matte(rings[ring]), {0, -1.3f, -0.32f - ring * 0.012f}, {90, 0, 0});
   }
   scene.Create("Floor")->Add<BoxCollider>(Vec3(14, 1, 16), Vec3(0, -0.5f, 2));
-  // Shelves that show the wall's depth.
-  for (const float side : {-1.f, 1.f}) {
-    kit::Solid(wall, "Shelf", kit::RoundedBox({1.8f, 0.14f, 0.6f}, 0.05f), kit::Wood(kit::kWalnut),
-               {side * 3.6f, 1.1f, -0.6f});
-    kit::Solid(wall, "Plant", kit::Sphere(0.32f), kit::Matte(kit::kMint), {side * 3.4f, 1.45f, -0.6f});
-    kit::Solid(wall, "Pot", kit::Cylinder(0.22f, 0.3f), kit::Ceramic(kit::kOrange), {side * 3.4f, 1.3f, -0.6f});
-  }
 }
 
 void Build(Scene& scene) {
@@ -103,6 +105,7 @@ void Build(Scene& scene) {
   for (const Breakable& kind : Breakables()) controller->Items.push_back(BreakableTemplate(kind));
   controller->Objparent = scene.Create("Items");
   controller->wall = Scene::Find("Wall");
+  controller->thrown = kit::sound::Whoosh(1);
   controller->FracturePiecesPrefab = [](Parent parent) { return parent.Create("Fracture Pieces"); };
   controller->handIndicator =
       kit::HintHand(hud, "Hand", Place::Center({0, -500}), {.path = {{0, 560}}, .seconds = 0.7f, .untilTouch = false})

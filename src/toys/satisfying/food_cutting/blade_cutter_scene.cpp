@@ -117,7 +117,7 @@ Ref<Object> AddKnives(Ref<Object> rotor, const char* name, bool big, Color handl
 
 void Build(Scene& scene) {
   kit::Stage(scene,
-             {.backdrop = kit::Backdrop::Mint, .width = 4.1f, .target = {-0.25f, 0.4f, 0.1f}, .pitch = 30, .yaw = 38});
+             {.backdrop = kit::Backdrop::Mint, .width = 4.4f, .target = {-0.5f, 0.45f, 0.1f}, .pitch = 30, .yaw = 38});
   // The food hangs over the board's end, where the knives turn.
   kit::Solid(scene, "Board", kit::RoundedBox({3.5f, kBoardTop, 1.6f}, 0.08f), kit::Wood(kit::kBeech),
              {1.45f, kBoardTop / 2, 0})
@@ -183,10 +183,19 @@ void Build(Scene& scene) {
   cutter->handIndicator =
       kit::HintHand(hud, "Hand", Place::Center({0, -200}), {.gesture = kit::HintGesture::Hold})->object();
   const Ref<Object> buttons = kit::Panel(hud, "Knife Buttons", Place::BottomLeft({300, 420}, {500, 140}));
-  kit::Pill(buttons, "Knife", Place::Left({120, 0}, {230, 126}), "Knife", [choice] { choice->knifesingle(); },
-            {.textSize = 44});
-  kit::Pill(buttons, "Cleaver", Place::Right({-120, 0}, {230, 126}), "Cleaver", [choice] { choice->bigKnifeSingle(); },
-            {.textSize = 44});
+  const auto knife = kit::Pill(buttons, "Knife", Place::Left({120, 0}, {230, 126}), "Knife", {}, {.textSize = 44});
+  const auto cleaver =
+      kit::Pill(buttons, "Cleaver", Place::Right({-120, 0}, {230, 126}), "Cleaver", {}, {.textSize = 44});
+  // The chosen one is filled in.
+  const auto mark = [knife, cleaver](bool big) {
+    for (const auto& [button, chosen] : {std::pair(knife, !big), std::pair(cleaver, big)}) {
+      button->object()->Get<Image>()->color = chosen ? kit::kAccent : kWhite;
+      button->object()->FindChild("Label")->Get<Text>()->color = chosen ? kWhite : kit::kInk;
+    }
+  };
+  knife->onClick.Listen(choice, [choice, mark] { choice->knifesingle(), mark(false); });
+  cleaver->onClick.Listen(choice, [choice, mark] { choice->bigKnifeSingle(), mark(true); });
+  mark(true);
 }
 
 const Registration kBladeCutter({

@@ -82,12 +82,12 @@ TEST(PressButtons, GuardedPartsIgnoreTouchesWhileLoadingAndTheOthersDoNot) {
   Loading::IsLoadingOn = false;
 }
 
-TEST(RotateObject, TheBoxTurnsAboutOneAxisInTheCubeAgainstThePointerOnThePuckAndWithItElsewhere) {
+TEST(RotateObject, TheBoxSpinsOnlyInTheCubeAndAlsoTipsElsewhere) {
   rotate_object1 turner;
   const struct {
     const char* scene;
     Vec2 turn;
-  } cases[] = {{"Main Box", {0, -3.49f}}, {"Main Box 14", {-6.98f, -3.49f}}, {"Main Box 10", {6.98f, 3.49f}}};
+  } cases[] = {{"Main Box", {0, -3.49f}}, {"Main Box 14", {6.98f, -3.49f}}, {"Main Box 10", {6.98f, -3.49f}}};
   for (const auto& each : cases) {
     const Vec2 turn = turner.TurnFor(each.scene, 1, 2);
     EXPECT_NEAR(turn.x, each.turn.x, 0.01f) << each.scene;

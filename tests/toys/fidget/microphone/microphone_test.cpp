@@ -193,6 +193,15 @@ TEST(MusicPulse, EachTuneIsAnotherClip) {
     clips.insert(music->clip.samples().data());
   }
   EXPECT_EQ(clips.size(), 3);
+  // A tap on the speaker goes round them too, and moves the chooser's ring with it.
+  const auto tunes = Scene::Find("Tunes")->Get<kit::Chooser>();
+  for (const int next : {0, 1}) {
+    driver.Tap("Speaker");
+    driver.Wait(0.5f);
+    EXPECT_EQ(tunes->selected(), next);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(clips.erase(music->clip.samples().data())) << next;
+  }
 }
 
 }  // namespace

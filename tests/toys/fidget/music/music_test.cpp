@@ -21,7 +21,7 @@ int CentsOff(Driver& driver, float hz, const std::function<void()>& play) {
   std::vector<std::array<int16_t, 2>> frames(14000);
   std::ifstream(path, std::ios::binary).seekg(44).read(reinterpret_cast<char*>(frames.data()), frames.size() * 4);
   std::pair<double, int> strongest{0, 999};
-  for (int cents = -100; cents <= 100; cents += 4) {
+  for (int cents = -100; cents <= 100; ++cents) {
     const std::complex<double> turn = std::polar(1.0, kTau * hz * std::exp2(cents / 1200.0) / 48000);
     std::complex<double> sum;
     for (const auto& frame : frames) sum = sum * turn + static_cast<double>(frame[0]);
@@ -37,7 +37,8 @@ TEST(MusicToys, ATouchedNoteIsHeardInTune) {
     int midi;
   } notes[] = {{"Piano", "Key 1-0", 60},     {"Piano", "Key 1-6", 66},          {"Piano", "Key 2-12", 84},
                {"Xylophone", "Bar 1", 72},   {"Xylophone", "Bar 7", 83},        {"MalletXylophone", "3", 76},
-               {"MalletXylophone", "8", 84}, {"TapInstruments", "Chime 1", 72}, {"TapInstruments", "Chime 5", 81}};
+               {"MalletXylophone", "8", 84}, {"TapInstruments", "Chime 1", 72}, {"TapInstruments", "Chime 5", 81},
+               {"Joypad", "Button 1", 74},   {"Joypad", "Arrow 1", 60}};
   Driver driver;
   for (const auto& note : notes) {
     driver.Open(note.scene);

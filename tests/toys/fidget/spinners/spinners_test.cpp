@@ -71,7 +71,9 @@ TEST(FidgetSpinner, TheButtonGivesItAnotherLook) {
   const auto& looks = Scene::Find("Spinner")->Get<FidgetScript>()->FidgetSprites;
   std::set<MeshPtr> seen;
   for (int tap = 0; tap < 20; ++tap) {
+    const MeshPtr before = renderer->mesh;
     driver.Tap("Change");
+    EXPECT_NE(renderer->mesh, before) << tap;
     EXPECT_TRUE(std::ranges::count(looks, renderer->mesh));
     seen.insert(renderer->mesh);
   }

@@ -169,7 +169,8 @@ void Build(Scene& scene) {
       slide->thread = thread;
       slide->index = b;
       bead->Add<soundplay>();
-      kit::Source(bead, rattle);
+      // Each bead of a wire rattles at its own pitch.
+      kit::Source(bead, rattle, {.pitch = 0.88f + 0.07f * (b % 4)});
       thread->beads.push_back(slide);
       // Spread over the first half of the wire.
       thread->at.push_back(kEndMargin + b * std::max(kBeadGap, thread->wire->length() / 2 / wires[w].beads));

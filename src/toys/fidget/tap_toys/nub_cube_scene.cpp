@@ -83,7 +83,9 @@ Ref<Object> RoundPad(Scene& scene, const Look& look) {
   const float radius = kPadRadius + 0.4f;
   kit::Solid(pad, "Disc", kit::Cylinder(radius, kPadThickness, 0.3f), kit::Silicone(look.cube), {}, {90, 0, 0});
   kit::Solid(pad, "Rim", kit::Torus(radius - 0.2f, 0.13f), kit::Silicone(look.cube.Lighter(0.5f)),
-             {0, 0, -kPadThickness / 2}, {90, 0, 0});
+             {0, 0, -kPadThickness / 2}, {90, 0, 0})
+      ->Get<MeshRenderer>()
+      ->castShadows = false;
   kit::Solid(pad, "Recess", kit::Cylinder(kPadRadius + 0.12f, 0.12f, 0.05f), kit::Silicone(kit::kSky.Lighter(0.7f)),
              {0, 0, -kPadThickness / 2 + 0.02f}, {90, 0, 0});
   const auto face = pad->Create("Face", {0, 0, -kPadThickness / 2 - 0.06f});
@@ -110,6 +112,9 @@ Ref<Object> Cube(Scene& scene, const Look& look) {
     // A raised pad that the nubs stand on, with a seam round it.
     kit::Solid(cube, "Pad", kit::RoundedBox({kCubeSize - 0.45f, kCubeSize - 0.45f, 0.16f}, 0.07f),
                kit::Silicone(look.cube.Lighter(0.35f)), {0, 0, -kCubeSize / 2 + 0.02f});
+    // The top has a smaller pad of its own.
+    kit::Solid(cube, "Top Pad", kit::RoundedBox({kCubeSize - 1.1f, 0.14f, kCubeSize - 1.1f}, 0.06f),
+               kit::Silicone(look.cube.Lighter(0.35f)), {0, kCubeSize / 2 - 0.01f, 0});
     face = cube->Create("Face", {0, 0, -kCubeSize / 2 - 0.06f});
   }
   face->SetLocalEuler({0, 180, 0});
@@ -141,7 +146,7 @@ const Look kNubs{.name = "NubCube",
 const Look kWaves{.name = "WaveCube",
                   .cube = kit::kCream,
                   .backdrop = kit::Backdrop::Lilac,
-                  .rows = {kit::kMint, kit::kTeal, kit::kSky, kit::kViolet},
+                  .rows = {kit::kYellow, kit::kMint, kit::kTeal, kit::kSky},
                   .count = 9,
                   .height = 0.55f,
                   .radius = 0.13f,
@@ -179,7 +184,7 @@ const Registration kWaveCube({.scene = "WaveCube",
                               .categories = {Category::Fidget, Category::Satisfying},
                               .color = kit::kTeal,
                               .build = BuildWaveCube,
-                              .icon = {.center = {0.5f, 0.5f}, .size = 1.3f, .script = R"(tap "Nub 4-4")"}});
+                              .icon = {.center = {0.5f, 0.5f}, .size = 0.95f, .script = R"(tap "Nub 4-4")"}});
 
 }  // namespace
 }  // namespace dawdle::tap_toys

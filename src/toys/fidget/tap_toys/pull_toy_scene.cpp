@@ -156,8 +156,10 @@ void Build(Scene& scene) {
   rules->pull1HandleAnim->State("pull1HandleAnim", 1, [left](float pulled) { left->target = pulled; });
   rules->pull2HandleAnim = left->object()->Add<Animator>();
   rules->pull2HandleAnim->State("pull2HandleAnim", 1, [right](float pulled) { right->target = pulled; });
-  rules->slider1->onChanged.Listen([rules](float value) { rules->UpdateHandle1AnimZip(value); });
-  rules->slider2->onChanged.Listen([rules](float value) { rules->UpdateAnimZip(value); });
+  // No two ticks of the ratchet quite alike.
+  const auto tick = [rules] { rules->pullSound1->pitch = Random::Float(0.9f, 1.1f); };
+  rules->slider1->onChanged.Listen([rules, tick](float value) { tick(), rules->UpdateHandle1AnimZip(value); });
+  rules->slider2->onChanged.Listen([rules, tick](float value) { tick(), rules->UpdateAnimZip(value); });
   rules->pullSound1 = kit::Source(scene, "PullSound1", TickSound());
   rules->pullSound = kit::Source(scene, "PullSound", SnapSound());
   kit::HintHand(hud, "Hint", Place::Center({kCordX * 100 + 30, (kToyY + kBoxBottom - kRest - kRing + 0.6f) * 100}),

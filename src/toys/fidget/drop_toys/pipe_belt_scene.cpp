@@ -101,11 +101,13 @@ Ref<Object> AddBelt(Scene& scene) {
               {.at = {side * (kBeltHalfWidth + 0.27f), 0, 0}, .color = kFrame});
     frame.Add(kit::RoundedBox({0.2f, 0.08f, length + 0.2f}, 0.04f),
               {.at = {side * (kBeltHalfWidth + 0.27f), 0.3f, 0}, .color = kFrame.Lighter(0.35f)});
-    for (float z = -length / 2 + 1; z < length / 2; z += 2) {
-      frame.Add(kit::Cylinder(0.09f, 0.07f, 0.03f, 0.3f),
+    for (float z = -length / 2 + 1; z < length / 2; z += 2.5f) {
+      frame.Add(kit::Cylinder(0.09f, 0.07f, 0.03f, 0.25f),
                 {.at = {side * (kBeltHalfWidth + 0.53f), 0.05f, z}, .turn = {0, 0, 90}, .color = kit::kSteel});
-      frame.Add(kit::Cylinder(0.17f, 0.1f, 0.03f, 0.3f),
-                {.at = {side * (kBeltHalfWidth + 0.02f), 0.12f, z + 1}, .turn = {0, 0, 90}, .color = kit::kSteel});
+    }
+    for (float z = -length / 2 + 2.25f; z < length / 2; z += 5) {
+      frame.Add(kit::Cylinder(0.17f, 0.1f, 0.03f, 0.25f),
+                {.at = {side * (kBeltHalfWidth + 0.02f), 0.12f, z}, .turn = {0, 0, 90}, .color = kit::kSteel});
     }
   }
   kit::Solid(belt, "Rails", frame.Baked({.strength = 0.5f}), kit::Plastic(), {0, 0.05f, 0});

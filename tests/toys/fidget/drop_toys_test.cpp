@@ -87,11 +87,11 @@ TEST(PipeBelt, PipesBoardTheBeltRideTenSecondsAndBreakOnceAtATap) {
   EXPECT_LT(first->position().z, PipeCreating::kSpawnZ);
 
   driver.Wait(3);
-  const Ref<Object> pipe = Scene::Find("Pipe 2");
-  driver.Tap("Pipe 2");
+  const Ref<Object> pipe = Scene::Find("Pipe 3");
+  driver.Tap("Pipe 3");
   EXPECT_FALSE(pipe->Get<BoxCollider>()->enabled());
   for (const Ref<Object>& piece : pipe->children()) EXPECT_FALSE(piece->Get<RigidBody>()->isKinematic);
-  const Ref<Object> whole = Scene::Find("Pipe 3");
+  const Ref<Object> whole = Scene::Find("Pipe 2");
   for (const Ref<Object>& piece : whole->children()) EXPECT_TRUE(piece->Get<RigidBody>()->isKinematic);
 
   ASSERT_TRUE(driver.WaitUntil([&] { return !first; }, 10));

@@ -23,6 +23,17 @@ Vec3 SpawnAt(float x, float cord = 0) {
   return {x, wire - cord - kSocketDepth - kBulbWidth * 0.5f, 0};
 }
 
+/// Takes a bulb away once it has fallen out of sight.
+class OutOfSight : public Component {
+ public:
+  static constexpr float kBelow = -12;  ///< World y, under the screen.
+
+ private:
+  void OnUpdate() override {
+    if (object()->position().y < kBelow) Destroy(object());
+  }
+};
+
 Sprite Look(const char* element) { return kit::Svg("bulbs/bulb.svg", {.pixels = 290, .element = element}); }
 
 std::vector<AudioClip> BreakSounds() {
@@ -83,6 +94,7 @@ void Build(Scene& scene) {
     bulb->name = fmt::format("Hanging bulb {}", i + 1);
     bulb->Get<RigidBody2D>()->gravityScale = 0;
     bulb->layer = kHangingLayer;
+    bulb->Add<OutOfSight>();
   }
   manager->bulbsound = kit::TakesSource(rules, "Break sound", BreakSounds())->Get<AudioSource>();
   kit::Label(kit::Hud(scene), "Caption", Place::Top({0, -117}), "Tap the bulbs", {.size = 52, .color = kit::kCream});

@@ -9,6 +9,8 @@ constexpr float kTube = 0.2f, kCollar = 0.27f;
 constexpr float kBeltTop = PipeCreating::kSpawnY - kTube;
 constexpr float kBeltHalfWidth = 3.9f, kBeltNear = -7, kBeltFar = 13.5f;
 constexpr float kRibSpacing = 1;
+constexpr float kBeltSpeed = 1.6f;  ///< World units a second.
+constexpr Color kRubber = Color::Hex(0x3F7F74), kFrame = kit::kYellow;
 
 /// The pieces of one pipe, laid out in x and y as on a drawing; it is laid flat when made.
 struct Piece {
@@ -90,17 +92,25 @@ std::vector<Template> Pipes() {
 Ref<Object> AddBelt(Scene& scene) {
   const float length = kBeltFar - kBeltNear, middle = (kBeltFar + kBeltNear) / 2;
   const auto belt = kit::Solid(scene, "Belt", kit::RoundedBox({2 * kBeltHalfWidth, 0.3f, length}, 0.12f),
-                               kit::Silicone(Color::Hex(0x5A6282)), {0, kBeltTop - 0.15f, middle});
+                               kit::Silicone(kRubber), {0, kBeltTop - 0.15f, middle});
   belt->Add<BoxCollider>();
+  // Painted side rails with bolt heads, and a steel roller showing through a slot in each rail.
   kit::Assembly frame;
   for (const float side : {-1.f, 1.f}) {
-    frame.Add(kit::RoundedBox({0.34f, 0.55f, length + 0.4f}, 0.14f), {.at = {side * (kBeltHalfWidth + 0.2f), 0, 0}});
+    frame.Add(kit::RoundedBox({0.5f, 0.6f, length + 0.4f}, 0.18f),
+              {.at = {side * (kBeltHalfWidth + 0.27f), 0, 0}, .color = kFrame});
+    frame.Add(kit::RoundedBox({0.2f, 0.08f, length + 0.2f}, 0.04f),
+              {.at = {side * (kBeltHalfWidth + 0.27f), 0.3f, 0}, .color = kFrame.Lighter(0.35f)});
     for (float z = -length / 2 + 1; z < length / 2; z += 2.5f) {
-      frame.Add(kit::Cylinder(0.07f, 0.06f, 0.02f, 0.25f),
-                {.at = {side * (kBeltHalfWidth + 0.38f), 0.1f, z}, .turn = {0, 0, 90}, .color = kit::kSteel});
+      frame.Add(kit::Cylinder(0.09f, 0.07f, 0.03f, 0.25f),
+                {.at = {side * (kBeltHalfWidth + 0.53f), 0.05f, z}, .turn = {0, 0, 90}, .color = kit::kSteel});
+    }
+    for (float z = -length / 2 + 2.25f; z < length / 2; z += 5) {
+      frame.Add(kit::Cylinder(0.17f, 0.1f, 0.03f, 0.25f),
+                {.at = {side * (kBeltHalfWidth + 0.02f), 0.12f, z}, .turn = {0, 0, 90}, .color = kit::kSteel});
     }
   }
-  kit::Solid(belt, "Rails", frame.Build(), kit::Metal(Color::Hex(0xB8C2D6)), {0, 0.05f, 0});
+  kit::Solid(belt, "Rails", frame.Baked({.strength = 0.5f}), kit::Plastic(), {0, 0.05f, 0});
   return belt;
 }
 
@@ -109,7 +119,7 @@ Ref<Object> AddRibs(Scene& scene) {
   const MeshPtr rib = kit::RoundedBox({2 * kBeltHalfWidth - 0.2f, 0.05f, 0.14f}, 0.025f, 0.25f);
   for (float z = kBeltNear + 0.5f; z < kBeltFar - 1; z += kRibSpacing) ribs.Add(rib, {.at = {0, 0, z}});
   const auto holder = scene.Create("Ribs holder", {0, kBeltTop + 0.01f, 0});
-  const auto ribsObject = kit::Solid(holder, "Ribs", ribs.Build(), kit::Silicone(Color::Hex(0x6B7496)));
+  const auto ribsObject = kit::Solid(holder, "Ribs", ribs.Build(), kit::Silicone(kRubber.Lighter(0.2f)));
   ribsObject->Get<MeshRenderer>()->castShadows = false;
   return ribsObject;
 }
@@ -160,6 +170,20 @@ void Build(Scene& scene) {
   conveyor->load = maker->PipeParent;
   conveyor->ribs = ribs;
   conveyor->ribSpacing = kRibSpacing;
+  conveyor->speed = kBeltSpeed;
+
+  // The belt is already loaded when the scene opens, spaced as the machine spaces them; each leaves where a pipe from
+  // the machine would.
+  const float spacing = kBeltSpeed * (PipeCreating::kBoardingDelay + 10 / 60.f);
+  const float gone = PipeCreating::kSpawnZ - kBeltSpeed * PipeCreating::kRide;
+  int loaded = 0;
+  for (float z = PipeCreating::kSpawnZ + kBeltSpeed * PipeCreating::kBoardingDelay - spacing; z > gone; z -= spacing) {
+    const float x = Random::Float(-PipeCreating::kSpawnHalfWidth, PipeCreating::kSpawnHalfWidth);
+    const Ref<Object> pipe = Spawn(Random::Pick(maker->pipes), {x, PipeCreating::kSpawnY, z}, {}, maker->PipeParent);
+    pipe->name = fmt::format("Loaded pipe {}", ++loaded);
+    pipe->SetEuler({90, 0, 0});
+    Destroy(pipe, (z - gone) / kBeltSpeed);
+  }
 }
 
 const Registration kPipeBelt({

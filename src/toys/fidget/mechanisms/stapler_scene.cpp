@@ -139,7 +139,7 @@ const Registration kStapler({
     .categories = {Category::Fidget, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.55f, 0.54f}, .size = 1.0f, .script = "tap \"Arm\"\nwait 0.8"},
+    .icon = {.center = {0.6f, 0.42f}, .size = 0.8f},
 });
 
 }  // namespace

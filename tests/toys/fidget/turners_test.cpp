@@ -40,6 +40,28 @@ TEST(GearTrain, GearsTurnOneToOneInAlternateDirections) {
   EXPECT_EQ(Scene::Find("bubble1")->localPosition(), Vec3(-1.277f, 0.857f, 0));
 }
 
+TEST(GearTrain, TeethStayInTheirNeighboursGapsAllTheWayRound) {
+  // Two equal gears that touch along the direction d mesh when their turns mirror each other about d, half a tooth
+  // apart: b = 2d - a + half a pitch, modulo a pitch.
+  constexpr float kPitch = 360.f / 12;
+  const std::array<std::pair<const char*, const char*>, 4> pairs{
+      {{"gear6", "Driver"}, {"gear5", "gear6"}, {"gear8", "Driver"}, {"gear7", "gear8"}}};
+  Driver driver;
+  driver.Open("GearTrain");
+  const Vec3 centre = Scene::Find("Driver")->position();
+  driver.Down(0, Spot::World(centre + kRight * 0.6f));
+  for (int step = 1; step <= 12; ++step) {
+    driver.Move(0, Spot::World(centre + Vec3(Polar(-37.f * step, 0.6f), 0)), 0.1f);
+    for (const auto& [name, other] : pairs) {
+      const Vec2 line = Vec2(Scene::Find(name)->position() - Scene::Find(other)->position());
+      const float a = Turn(fmt::format("{} teeth", other)), b = Turn(fmt::format("{} teeth", name));
+      const float miss = Repeat(b - (2 * AngleOf(line) - a + kPitch / 2) + kPitch / 2, kPitch) - kPitch / 2;
+      EXPECT_NEAR(miss, 0, 0.05f) << name << " against " << other << " at step " << step;
+    }
+  }
+  driver.Play("up 0");
+}
+
 }  // namespace
 }  // namespace dawdle::turners
 

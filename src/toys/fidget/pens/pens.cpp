@@ -24,6 +24,14 @@ Vec3 WithAxis(Vec3 position, int axis, float value) {
 
 Tween SlideTo(Ref<Object> part, float y) { return Tween::LocalY(part, y, kSlideSeconds); }
 
+/// Down to `down` along one local axis, a moment held, and back to `up`, each way at an even pace.
+Sequence PressCycle(Ref<Object> button, int axis, float down, float up) {
+  const Vec3 rest = button->localPosition();
+  Tween::LocalMove(button, WithAxis(rest, axis, down), kPressSeconds).Ease(Ease::Linear);
+  co_await Seconds(kHoldSeconds);
+  Tween::LocalMove(button, WithAxis(rest, axis, up), kPressSeconds).Ease(Ease::Linear);
+}
+
 }  // namespace
 
 void Pen1Script::OnUpdate() {
@@ -100,10 +108,7 @@ void PenActicity::RightGogsButton(Ref<Object> slide) {
 }
 
 Sequence PenActicity::ButtonPressedTween(Ref<Object> button) {
-  const Vec3 rest = button->localPosition();
-  Tween::LocalMove(button, WithAxis(rest, 1, buttonDownOffset), kPressSeconds).Ease(Ease::Linear);
-  co_await Seconds(kHoldSeconds);
-  Tween::LocalMove(button, rest, kPressSeconds).Ease(Ease::Linear);
+  co_await PressCycle(button, 1, buttonDownOffset, button->localPosition().y);
   PlaySourceOf(buttonAudioSource);
   VibrateMedium();
   co_await Seconds(kHoldSeconds);
@@ -111,10 +116,7 @@ Sequence PenActicity::ButtonPressedTween(Ref<Object> button) {
 }
 
 Sequence PenActicity::SmallButtonPressesTween(Ref<Object> button) {
-  const Vec3 rest = button->localPosition();
-  Tween::LocalMove(button, WithAxis(rest, 2, buttonDownOffset), kPressSeconds).Ease(Ease::Linear);
-  co_await Seconds(kHoldSeconds);
-  Tween::LocalMove(button, rest, kPressSeconds).Ease(Ease::Linear);
+  co_await PressCycle(button, 2, buttonDownOffset, button->localPosition().z);
   PlaySourceOf(buttonAudioSource);
   VibrateMedium();
 }
@@ -136,20 +138,13 @@ Ref<Object> PenActicity1::ButtonNamed(std::string_view name) const {
   return {};
 }
 
-Sequence PenActicity1::PressCycle(Ref<Object> button, int axis, float down) {
-  const Vec3 rest = button->localPosition();
-  Tween::LocalMove(button, WithAxis(rest, axis, down), kPressSeconds).Ease(Ease::Linear);
-  co_await Seconds(kHoldSeconds);
-  Tween::LocalMove(button, WithAxis(rest, axis, buttonupval), kPressSeconds).Ease(Ease::Linear);
-  PlaySourceOf(btsound);
-}
-
 Sequence PenActicity1::ButtonPress(std::string name) {
   VibrateHeavy();
   const Ref<Object> button = ButtonNamed(name);
   if (!button) co_return;
   const bool sideways = button == c7 || button == c8;
-  co_await PressCycle(button, sideways ? 1 : 2, buttondownval);
+  co_await PressCycle(button, sideways ? 1 : 2, buttondownval, buttonupval);
+  PlaySourceOf(btsound);
 }
 
 Sequence PenActicity1::ButtonPress1(std::string name) {
@@ -157,7 +152,8 @@ Sequence PenActicity1::ButtonPress1(std::string name) {
   if (!button) co_return;
   const bool z = button == c1 || button == c2 || button == c3 || button == c4;
   const bool slide = button == c5 || button == c6;
-  co_await PressCycle(button, z ? 2 : 1, slide ? kSlideDown : buttondownval);
+  co_await PressCycle(button, z ? 2 : 1, slide ? kSlideDown : buttondownval, buttonupval);
+  PlaySourceOf(btsound);
 }
 
 Sequence PenActicity1::UperButtonFun() {

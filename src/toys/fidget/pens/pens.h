@@ -82,7 +82,6 @@ class PenActicity1 : public Component {
  private:
   void OnStart() override;
   Ref<Object> ButtonNamed(std::string_view name) const;
-  Sequence PressCycle(Ref<Object> button, int axis, float down);
 };
 
 /// Hands taps on the eight-button pen to its operations, by the name of the object touched.

@@ -11,6 +11,10 @@ constexpr int kColumns = 3, kRows = 4;
 constexpr float kSpacing = 1.2f, kCaseRadius = 0.5f;
 constexpr std::array kCaseColours{kit::kSky, kit::kMint, kit::kPink, kit::kYellow, kit::kViolet, kit::kTeal};
 
+Vec3 CaseAt(int row, int column) {
+  return {(column - (kColumns - 1) / 2.f) * kSpacing, 0.3f + ((kRows - 1) / 2.f - row) * kSpacing, -0.1f};
+}
+
 MeshPtr CaseMesh(Color color) {
   return kit::Assembly()
       .Add(kit::Lathe({{0, -0.1f},
@@ -55,6 +59,33 @@ MeshPtr MagnetMesh() {
       .Baked({.strength = 0.5f});
 }
 
+/// The glass over every case, as one mesh drawn at once: a shallow dome that catches the light.
+MeshPtr GlassMesh() {
+  const MeshPtr lens =
+      kit::Lathe({{0, 0.17f}, {kCaseRadius * 0.6f, 0.145f}, {kCaseRadius - 0.05f, 0.09f}, {kCaseRadius - 0.05f, 0.07f}},
+                 {.round = 0.01f, .detail = 0.5f});
+  kit::Assembly glass;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) glass.Add(lens, {.at = CaseAt(row, column), .turn = {-90, 0, 0}});
+  }
+  return glass.Build();
+}
+
+/// A curved glint on each glass, where the window's light would catch it: it says "glass" at a glance.
+MeshPtr GlintMesh() {
+  kit::Path arc;
+  for (int i = 0; i <= 8; ++i) {
+    const float degrees = 105 + 7.5f * i;
+    arc.push_back(Vec3(Polar(degrees, kCaseRadius * 0.66f), -0.155f));
+  }
+  const MeshPtr glint = kit::Tube(arc, 0.022f, {.taper = {0.3f, 1, 0.3f}, .smooth = true, .detail = 0.4f});
+  kit::Assembly glints;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) glints.Add(glint, {.at = CaseAt(row, column)});
+  }
+  return glints.Build();
+}
+
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Mint,
                      .width = 4.6f,
@@ -71,7 +102,7 @@ void Build(Scene& scene) {
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const int i = row * kColumns + column;
-      const Vec3 at{(column - (kColumns - 1) / 2.f) * kSpacing, 0.3f + ((kRows - 1) / 2.f - row) * kSpacing, -0.1f};
+      const Vec3 at = CaseAt(row, column);
       kit::Solid(scene, fmt::format("Compass {}", i + 1),
                  kit::Cached(fmt::format("Compass case {}", i % kCaseColours.size()),
                              [&] { return CaseMesh(kCaseColours[i % kCaseColours.size()]); }),
@@ -82,6 +113,12 @@ void Build(Scene& scene) {
       hand->Get<MeshRenderer>()->castShadows = false;
     }
   }
+
+  const auto glass = kit::Solid(scene, "Glass", kit::Cached("Compass glass", GlassMesh), kit::Glass(kWhite, 0.12f));
+  glass->Get<MeshRenderer>()->castShadows = false;
+  const auto glint =
+      kit::Solid(scene, "Glint", kit::Cached("Compass glints", GlintMesh), kit::Flat(kWhite.WithAlpha(0.7f)));
+  glint->Get<MeshRenderer>()->castShadows = false;
 
   const auto magnet = kit::Solid(scene, "Magnet", kit::Cached("Horseshoe magnet", MagnetMesh), kit::Plastic(),
                                  {-0.35f, -2.6f, -0.5f}, {0, 0, 0});

@@ -41,16 +41,21 @@ MeshPtr GlobeMesh() {
     }
     blobs.emplace_back(OnGlobe(land.back().x, land.back().y, 1), land.back().z);
   }
-  auto globe = std::make_shared<Mesh>(*kit::Sphere(kRadius, 2.2f));
+  auto globe = std::make_shared<Mesh>(*kit::Sphere(kRadius, 3.2f));
   globe->colors.resize(globe->positions.size());
   for (size_t i = 0; i < globe->positions.size(); ++i) {
     const Vec3 direction = Normalized(globe->positions[i]);
     float land = 0;  // Above 0 inside a land, fading over its coast.
     for (const auto& [centre, radius] : blobs)
-      land = std::max(land, (radius - std::acos(std::clamp(glm::dot(direction, centre), -1.f, 1.f))) / 0.08f + 0.5f);
+      land = std::max(land, (radius - std::acos(std::clamp(glm::dot(direction, centre), -1.f, 1.f))) / 0.055f + 0.5f);
+    land = std::clamp(land, 0.f, 1.f);
     const float ice = std::clamp((std::abs(direction.y) - 0.9f) / 0.03f, 0.f, 1.f);
-    globe->colors[i] = Lerp(Lerp(kit::kSky, kit::kMint, std::clamp(land, 0.f, 1.f)), kit::kCream, ice);
+    // The lands stand a little proud of the sea, as on a raised-relief globe, with deeper blue along the coasts.
+    const float shelf = std::clamp(land * 3, 0.f, 1.f) * (1 - land);
+    globe->positions[i] = direction * (kRadius + 0.018f * std::max(land, ice));
+    globe->colors[i] = Lerp(Lerp(Lerp(kit::kSky, kit::kSky.Lighter(0.3f), shelf), kit::kMint, land), kit::kCream, ice);
   }
+  globe->RecalculateNormals();
   return globe;
 }
 

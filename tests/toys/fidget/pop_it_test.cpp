@@ -78,6 +78,18 @@ TEST_F(BlendShapePressTest, SpinnerBubblesReleaseAtAnEvenPace) {
   EXPECT_NEAR(Weight(eased), 25, 4);
 }
 
+TEST_F(BlendShapePressTest, OverlappingPushAndReleaseBothRunAndTheLastToEndWins) {
+  const auto press = Add<BlendShapeManager1>();
+  press->blendInSpeed = 0.5f, press->blendOutSpeed = 0.1f;
+  press->BlendInn();
+  Frames(6);
+  press->BlendOut();  // Ends long before the push.
+  Frames(10);
+  EXPECT_GT(Weight(press), 50);
+  Frames(20);
+  EXPECT_EQ(Weight(press), 100);
+}
+
 TEST_F(BlendShapePressTest, ABeanMovesOnlyItsOwnShapeAndPlaysTwoSounds) {
   for (const char* name : {"Press", "Sound0", "Sound1", "Sound2"}) kit::Source(scene(), name, kit::sound::Pop());
   const auto bean = Add<BlendShapeManageBeans>();

@@ -18,6 +18,39 @@ MeshPtr KeycapMesh() {
   });
 }
 
+/// The symbol printed on key `i`, raised a little off its cap: play, pause, stop, record, star, heart, plus and a
+/// hexagon.
+MeshPtr LegendMesh(int i) {
+  namespace outline = kit::outline;
+  const float depth = 0.03f;
+  const kit::ExtrudeOptions raised{.bevel = 0.01f, .lying = true};
+  auto slab = [&](const kit::Outline& shape) { return kit::Extrude(shape, depth, raised); };
+  switch (i) {
+    case 0:
+      return slab(outline::Moved(outline::Polygon(3, 0.12f, 0.02f), {0.02f, 0}, -90));
+    case 1:
+      return kit::Assembly()
+          .Add(slab(outline::RoundedRect({0.06f, 0.2f}, 0.02f)), {.at = {-0.05f, 0, 0}})
+          .Add(slab(outline::RoundedRect({0.06f, 0.2f}, 0.02f)), {.at = {0.05f, 0, 0}})
+          .Build();
+    case 2:
+      return slab(outline::RoundedRect({0.18f, 0.18f}, 0.03f));
+    case 3:
+      return slab(outline::Circle(0.1f, 24));
+    case 4:
+      return slab(outline::Star(5, 0.13f, 0.06f, 0.01f));
+    case 5:
+      return slab(outline::Heart(0.24f));
+    case 6:
+      return kit::Assembly()
+          .Add(slab(outline::RoundedRect({0.22f, 0.06f}, 0.02f)))
+          .Add(slab(outline::RoundedRect({0.06f, 0.22f}, 0.02f)))
+          .Build();
+    default:
+      return slab(outline::Polygon(6, 0.11f, 0.02f));
+  }
+}
+
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Butter, .width = 3.85f, .target = {0, kTop, 0.25f}, .pitch = 48});
   const auto pad = scene.Create("Macro pad", {0, kTop, 0});
@@ -40,6 +73,7 @@ void Build(Scene& scene) {
     kit::Solid(seat, "Stem", kit::RoundedBox({0.2f, 0.2f, 0.2f}, 0.03f, 0.3f), kit::Plastic(kit::kCoral),
                {0, -0.04f, 0});
     const auto key = Part(seat, fmt::format("button{}", i + 1), KeycapMesh(), kit::Plastic());
+    kit::Solid(key, "Legend", LegendMesh(i), kit::Plastic(kit::kCream), {0, 0.3f, 0});
     rules->c[i] = key;
     rules->Buttons.push_back(key->Get<MeshRenderer>());
   }

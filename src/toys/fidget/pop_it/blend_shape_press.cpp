@@ -4,15 +4,31 @@ namespace dawdle::pop_it {
 
 void BlendShapePress::BlendInn() {
   OnPush();
-  Tween::BlendWeight(object(), shape(), blendInComValue, blendInSpeed).Ease(ease).OnComplete([this] {
-    OnCompleteBlendInnShape();
-  });
+  blendShapeWeight = Get<MeshRenderer>()->blendWeight(shape());
+  Tween::Value(this, blendShapeWeight, blendInComValue, blendInSpeed,
+               [this](float weight) {
+                 blendShapeWeight = weight;
+                 OnUpdateBlendShape();
+               })
+      .Ease(ease)
+      .OnComplete([this] { OnCompleteBlendInnShape(); });
 }
 
 void BlendShapePress::BlendOut() {
   OnRelease();
-  Tween::BlendWeight(object(), shape(), blendOutComValue, blendOutSpeed).Ease(releaseEase());
+  blendShapeWeightOut = Get<MeshRenderer>()->blendWeight(shape());
+  Tween::Value(this, blendShapeWeightOut, blendOutComValue, blendOutSpeed,
+               [this](float weight) {
+                 blendShapeWeightOut = weight;
+                 OnUpdateBlendShapeOut();
+               })
+      .Ease(releaseEase())
+      .OnComplete([this] { OnCompleteBlendOutShape(); });
 }
+
+void BlendShapePress::OnUpdateBlendShape() { Get<MeshRenderer>()->SetBlendWeight(shape(), blendShapeWeight); }
+
+void BlendShapePress::OnUpdateBlendShapeOut() { Get<MeshRenderer>()->SetBlendWeight(shape(), blendShapeWeightOut); }
 
 void BlendShapePress::OnCompleteBlendInnShape() {
   if (nextGameObj) nextGameObj->Send(OnBlendInnCompleted);

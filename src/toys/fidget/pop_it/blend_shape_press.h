@@ -24,7 +24,14 @@ class BlendShapePress : public Component {
   virtual Ease releaseEase() const { return ease; }
   virtual void OnPush() {}
   virtual void OnRelease() {}
+  /// Each frame of a push and of a release: writes its weight into the blend shape.
+  void OnUpdateBlendShape();
+  void OnUpdateBlendShapeOut();
   virtual void OnCompleteBlendInnShape();
+  void OnCompleteBlendOutShape() {}
+
+  float blendShapeWeight = 0;     ///< Where the push has got to.
+  float blendShapeWeightOut = 0;  ///< Where the release has got to.
 };
 
 /// A bubble of the two-sided board.

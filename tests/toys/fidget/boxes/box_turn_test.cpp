@@ -71,14 +71,16 @@ TEST(BoxTurn, EveryBoxTurnsWithTheFingerAndLeansNoFurtherThanItsLimit) {
   }
 }
 
-// A knob or wheel that lies on top of a box: the edge nearest the viewer follows the finger.
-TEST(BoxTurn, WheelsAndKnobsOnTopTurnWithTheFinger) {
+// A thumb wheel, a knob on top or a roller: the edge nearest the viewer follows the finger.
+TEST(BoxTurn, WheelsKnobsAndRollersTurnWithTheFinger) {
   const struct {
     const char* scene;
     const char* part;
     Vec2 step;  ///< Fractions of the screen, down the screen for y.
-  } cases[] = {
-      {"Main Box 6", "Wheel", {0, 0.02f}}, {"Main Box 10", "Wheel", {0.03f, 0}}, {"Main Box 14", "Knob", {0.03f, 0}}};
+  } cases[] = {{"Main Box 6", "Wheel", {0, 0.02f}},
+               {"Main Box 10", "Wheel", {0.03f, 0}},
+               {"Main Box 14", "Knob", {0.03f, 0}},
+               {"Main Box 14", "Roller", {0.03f, 0}}};
   Driver driver;
   for (const auto& each : cases) {
     for (const float sense : {1.f, -1.f}) {

@@ -42,7 +42,7 @@ Template PipeTemplate(std::string name, std::vector<kit::Path> lengths, std::vec
     }
     for (const auto& [at, turn] : joints) {
       AddPiece(pipe, ++number,
-               kit::Placed(kit::Washer(kCollar, kTube * 0.6f, 0.22f, 0.05f, 0.3f), {.at = at, .turn = turn}),
+               kit::Placed(kit::Washer(kCollar, kTube * 0.6f, 0.22f, 0.05f, 0.2f), {.at = at, .turn = turn}),
                kit::Plastic(kit::kCream));
     }
     // One box over the whole pipe takes the tap; a trigger, so that it never shoves its own pieces.

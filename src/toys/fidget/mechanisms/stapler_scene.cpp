@@ -95,8 +95,8 @@ AudioClip PressSound(int variant) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 4.7f,
-                     .target = {-1.0f, kDesk + 0.2f, 1.9f},
+                     .width = 5.2f,
+                     .target = {-0.8f, kDesk + 0.2f, 1.2f},
                      .pitch = 48,
                      .yaw = 35,
                      .groundAt = kDesk});
@@ -139,7 +139,7 @@ const Registration kStapler({
     .categories = {Category::Fidget, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.6f, 0.42f}, .size = 0.8f},
+    .icon = {.center = {0.56f, 0.44f}, .size = 0.72f},
 });
 
 }  // namespace

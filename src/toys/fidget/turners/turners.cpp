@@ -38,7 +38,7 @@ void RotateAroundAxis::OnUpdate() {
 
 void RotateWheel::OnPointerDown() {
   if (InputBlocked()) return;
-  Get<AudioSource>()->Play();
+  kit::PlayTake(object());
   Tween::RestartAfresh(object());
   VibrateMedium();
 }

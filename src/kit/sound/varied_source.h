@@ -17,6 +17,10 @@ class Takes : public Component {
 /// Plays the audio source of `holder`; with `Takes`, one of them at random over whatever the source is playing.
 void PlayTake(Ref<Object> holder);
 
+/// Unless the audio source of `holder` is playing, starts it on one of its takes (or on its clip, with none): for a
+/// sound that runs while something moves and starts again when it ends.
+void PlayTakeIfIdle(Ref<Object> holder);
+
 /// An object called `name` with an audio source and its takes; the first take is the source's clip.
 Ref<Object> TakesSource(Parent parent, std::string name, std::vector<AudioClip> clips, float volume = 1);
 

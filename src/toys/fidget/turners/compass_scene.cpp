@@ -147,7 +147,7 @@ const Registration kCompass({.scene = "Compass",
                              .color = kit::kMint,
                              .build = Build,
                              .icon = {
-                                 .center = {0.5f, 0.42f}, .size = 1.0f, .script = R"(drag "Magnet" 0.56,0.45 0.4)"}});
+                                 .center = {0.5f, 0.485f}, .size = 1.3f, .script = R"(drag "Magnet" 0.56,0.45 0.4)"}});
 
 }  // namespace
 }  // namespace dawdle::turners

@@ -73,7 +73,7 @@ void Build(Scene& scene) {
                      .groundAt = 0.3f,
                      .fieldOfView = 26});
   kit::Solid(scene, "Board", kit::Cached("Gear board", BoardMesh), kit::Plastic(), {0, 0, 0.3f});
-  kit::Source(scene, "Gears", sound::Ratchet(0, 0.9f), {.volume = 0.8f});
+  kit::TakesSource(scene, "Gears", sound::Variants(sound::Ratchet, 4, 0.9f), 1.0f);
 
   std::array<float, kGears.size()> turns{};
   for (int i = 0; i < static_cast<int>(kGears.size()); ++i) {

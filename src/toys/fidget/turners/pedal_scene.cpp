@@ -135,7 +135,7 @@ const Registration kPedal({.scene = "Pedal",
                            .categories = {Category::Fidget},
                            .color = kit::kTeal,
                            .build = Build,
-                           .icon = {.center = {0.5f, 0.49f}, .size = 1.2f, .script = R"(tap "Foot Pedal")"}});
+                           .icon = {.center = {0.5f, 0.49f}, .size = 1.35f, .script = R"(tap "Foot Pedal")"}});
 
 }  // namespace
 }  // namespace dawdle::turners

@@ -67,7 +67,10 @@ void Build(Scene& scene) {
                    kit::Cached(fmt::format("Pinwheel blades {}", i), [&] { return BladesMesh(p.a, p.b); }),
                    kit::Paper(), p.head, {0, 0, 90.f * i}, Vec3(p.size));
     head->Add<SphereCollider>(1.0f);
-    kit::Source(head, sound::Whoosh(i, 1.3f - 0.2f * i), {.volume = 0.8f});
+    // Its own pitch, bigger wheels lower, and a few takes so that tap after tap is not one sound.
+    const auto whooshes = sound::Variants(sound::Whoosh, 3, 1.2f / p.size);
+    kit::Source(head, whooshes[0]);
+    head->Add<kit::Takes>()->clips = whooshes;
     // Whirls several times round and slows to a stop, going on from wherever it is.
     Tween::LocalRotate(head, {0, 0, -1440}, 2.6f, Turn::Added).Ease(Ease::OutCubic).Preset();
     head->Add<RotateWheel>();

@@ -38,7 +38,7 @@ void RotateAroundAxis::OnUpdate() {
 
 void RotateWheel::OnPointerDown() {
   if (InputBlocked()) return;
-  Get<AudioSource>()->Play();
+  kit::PlayTake(object());
   Tween::RestartAfresh(object());
   VibrateMedium();
 }
@@ -66,7 +66,7 @@ void DragRotation::OnPointerDrag() {
   if (InputBlockedOrOverControl()) return;
   if (PointerMoved()) {
     VibrateMedium();
-    if (const auto gears = Scene::Find("Gears")) gears->Get<AudioSource>()->PlayIfIdle();
+    if (const auto gears = Scene::Find("Gears")) kit::PlayTakeIfIdle(gears);
   }
   ang = PointerAngleAbout(Camera::Main(), object()->position()) - baseAngle;
   object()->SetRotation(AngleAxis(ang, kForward));

@@ -2,6 +2,7 @@
 // pedal and its wheel, needles that face the pointer and a part that is dragged about. Angles are degrees.
 #pragma once
 
+#include "kit/sound/varied_source.h"
 #include "shell/shell.h"
 
 namespace dawdle::turners {

@@ -107,6 +107,7 @@ class Feeder : public Component {
 Ref<Object> AddKnives(Ref<Object> rotor, const char* name, bool big, Color handle, float turn) {
   const Ref<Object> knife = rotor->Create(name);
   knife->SetLocalEuler({turn, 0, 0});
+  knife->SetLocalScale(Vec3(1.3f));
   const kit::Outline blade = big ? kit::Outline{{0, -0.09f}, {0, 0.1f}, {0.3f, 0.13f}, {0.34f, 0.05f}, {0.32f, -0.09f}}
                                  : kit::Outline{{0, -0.05f}, {0, 0.06f}, {0.24f, 0.06f}, {0.34f, 0}, {0.24f, -0.05f}};
   // The outline runs along the knife; the extrusion's depth is the blade's thickness, across the plane of turning.
@@ -117,21 +118,26 @@ Ref<Object> AddKnives(Ref<Object> rotor, const char* name, bool big, Color handl
 
 void Build(Scene& scene) {
   kit::Stage(scene,
-             {.backdrop = kit::Backdrop::Mint, .width = 4.4f, .target = {-0.5f, 0.45f, 0.1f}, .pitch = 30, .yaw = 38});
+             {.backdrop = kit::Backdrop::Mint, .width = 3.4f, .target = {0.1f, 0.3f, 0.1f}, .pitch = 40, .yaw = 72});
   // The food hangs over the board's end, where the knives turn.
   kit::Solid(scene, "Board", kit::RoundedBox({3.5f, kBoardTop, 1.6f}, 0.08f), kit::Wood(kit::kBeech),
              {1.45f, kBoardTop / 2, 0})
       ->Add<BoxCollider>();
   kit::Solid(scene, "Plate", kit::Lathe({{0, 0}, {0.85f, 0}, {1.05f, 0.09f}, {1.03f, 0.11f}, {0, 0.04f}}),
-             kit::Ceramic(kit::kCream), {-1.45f, 0, 0.1f})
+             kit::Ceramic(kit::kCream), {-1.5f, 0, -0.55f})
       ->Add<BoxCollider>(Vec3(2.1f, 0.08f, 2.1f), Vec3(0, 0.04f, 0));
   scene.Create("Table")->Add<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
 
   // The rotor, in a frame on the board.
   const Ref<Object> frame = scene.Create("Rotor Frame", {kBladeX, kBoardTop + kCarrot.radius, 0});
   kit::Solid(frame, "Axle", kit::Cylinder(0.09f, 0.5f), kit::Metal(kit::kGold), {-0.2f, 0, 0}, {0, 0, 90});
-  kit::Solid(frame, "Housing", kit::RoundedBox({0.4f, 0.5f, 0.5f}, 0.14f), kit::Plastic(kit::kSky), {-0.48f, 0, 0});
-  kit::Solid(frame, "Stand", kit::RoundedBox({0.3f, 0.62f, 0.3f}, 0.1f), kit::Plastic(kit::kSky), {-0.48f, -0.3f, 0});
+  // A slim motor on a post, so that the knives are seen turning past it.
+  kit::Solid(frame, "Housing", kit::Cylinder(0.15f, 0.36f, 0.06f), kit::Plastic(kit::kSky), {-0.5f, 0, 0}, {0, 0, 90});
+  kit::Solid(frame, "Housing Rim", kit::Torus(0.15f, 0.03f), kit::Metal(), {-0.33f, 0, 0}, {0, 0, 90});
+  kit::Solid(frame, "Stand", kit::RoundedBox({0.16f, 0.62f, 0.2f}, 0.06f), kit::Plastic(kit::kSky),
+             {-0.55f, -0.32f, 0});
+  kit::Solid(frame, "Stand Foot", kit::RoundedBox({0.4f, 0.06f, 0.4f}, 0.03f), kit::Plastic(kit::kSky),
+             {-0.55f, -0.6f, 0});
   const Ref<Object> rotor = frame->Create("Rotor");
   Tween::LocalRotate(rotor, {360, 0, 0}, 0.3f, Turn::Added)
       .Ease(Ease::Linear)
@@ -156,7 +162,7 @@ void Build(Scene& scene) {
   cutter->cucumberPiecePrefab = Piece(kCucumber);
   cutter->carrotPrefab = Food(kCarrot);
   cutter->cucumberPrefab = Food(kCucumber);
-  for (const Vec3& aim : {Vec3(-1, 0.35f, -0.5f), Vec3(-1, 0.45f, 0.1f), Vec3(-1, 0.3f, 0.55f)}) {
+  for (const Vec3& aim : {Vec3(-1, 0.35f, -0.9f), Vec3(-1, 0.45f, -0.45f), Vec3(-1, 0.3f, 0.05f)}) {
     const Ref<Object> from = blade->Create("Launch", {-0.32f, 0.1f, aim.z * 0.4f});
     from->SetRotation(LookRotation(Normalized(aim)));
     cutter->pieceInitPos.push_back(from);
@@ -182,7 +188,7 @@ void Build(Scene& scene) {
   kit::Label(hud, "Caption", Place::Top({0, -117}), "Hold to slice", {.size = 52});
   cutter->handIndicator =
       kit::HintHand(hud, "Hand", Place::Center({0, -200}), {.gesture = kit::HintGesture::Hold})->object();
-  const Ref<Object> buttons = kit::Panel(hud, "Knife Buttons", Place::BottomLeft({300, 420}, {500, 140}));
+  const Ref<Object> buttons = kit::Panel(hud, "Knife Buttons", Place::Top({0, -300}, {500, 140}));
   const auto knife = kit::Pill(buttons, "Knife", Place::Left({120, 0}, {230, 126}), "Knife", {}, {.textSize = 44});
   const auto cleaver =
       kit::Pill(buttons, "Cleaver", Place::Right({-120, 0}, {230, 126}), "Cleaver", {}, {.textSize = 44});
@@ -204,7 +210,7 @@ const Registration kBladeCutter({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.45f, 0.5f}, .size = 0.85f, .wait = 0.1f, .script = "down 0 0.6,0.35\nwait 1.6"},
+    .icon = {.center = {0.52f, 0.56f}, .size = 1, .wait = 0.1f, .script = "down 0 0.6,0.35\nwait 1.6"},
 });
 
 }  // namespace

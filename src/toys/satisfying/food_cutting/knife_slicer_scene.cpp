@@ -8,8 +8,9 @@ namespace {
 
 constexpr int kSlices = 10;
 constexpr float kThickness = 0.2f;  ///< The camera's step at each cut.
-constexpr float kFoodZ = 3, kBoardTop = 0.2f, kHingeX = -1.9f;
+constexpr float kFoodZ = 3, kBoardTop = 0.2f, kHingeX = -1.55f;
 constexpr float kSlideAway = 7;
+constexpr float kFrontCut = -0.97f;  ///< Where the food's end is trimmed off, in its own z.
 
 struct Food {
   std::string name;
@@ -64,7 +65,7 @@ const std::vector<Food>& Foods() {
   static const std::vector<Food> all{
       {"Loaf", LoafMesh, kit::Matte(Color::Hex(0xE3A05A)), CrumbFace},
       {"Roll", RollMesh, kit::Matte(Color::Hex(0xE9906B)), RollFace},
-      {"Salami", SalamiMesh, kit::Matte(Color::Hex(0xB8474F)), SalamiFace},
+      {"Salami", SalamiMesh, kit::Matte(Color::Hex(0xC2605A)), SalamiFace},
   };
   return all;
 }
@@ -73,7 +74,8 @@ const std::vector<Food>& Foods() {
 std::vector<std::pair<MeshPtr, Vec3>> Slices(const Food& food) {
   static std::map<std::string, std::vector<std::pair<MeshPtr, Vec3>>> made;
   if (const auto found = made.find(food.name); found != made.end()) return found->second;
-  MeshPtr rest = kit::Cached("Slicer " + food.name, food.mesh);
+  // The end is cut off first, so that the face in view is a cut one rather than crust or casing.
+  MeshPtr rest = SliceMesh(*kit::Cached("Slicer " + food.name, food.mesh), {0, 0, kFrontCut}, kForward, 1)->upper;
   std::vector<std::pair<MeshPtr, Vec3>> slices;
   for (int cut = 1; cut <= kSlices; ++cut) {
     MeshPtr slice = rest;
@@ -112,11 +114,11 @@ Ref<Object> AddKnife(Scene& scene, float firstCut) {
   const Ref<Object> rig = scene.Create("Knife Rig", {kHingeX, kBoardTop - 0.5f, 0});
   const Ref<Object> knife = rig->Create("Knife", {0, 0.57f, firstCut});
   knife->SetLocalEuler({0, 0, 40});
-  const kit::Outline blade{{0, 0},       {3.3f, 0},    {3.45f, 0.18f}, {3.45f, 0.72f},
+  const kit::Outline blade{{0, 0},       {2.9f, 0},    {3.05f, 0.18f}, {3.05f, 0.72f},
                            {0.6f, 0.8f}, {0.1f, 0.6f}, {-0.05f, 0.3f}};
   kit::Solid(knife, "Blade", kit::Extrude(blade, 0.05f, {.bevel = 0.02f}), kit::Metal());
-  kit::Solid(knife, "Handle", kit::Capsule(0.14f, 1.3f), kit::Plastic(kit::kCoral), {4.05f, 0.45f, 0}, {0, 0, 90});
-  for (const float x : {3.7f, 4.05f, 4.4f}) {
+  kit::Solid(knife, "Handle", kit::Capsule(0.14f, 1.3f), kit::Plastic(kit::kCoral), {3.65f, 0.45f, 0}, {0, 0, 90});
+  for (const float x : {3.3f, 3.65f, 4.f}) {
     kit::Solid(knife, "Rivet", kit::Cylinder(0.045f, 0.3f, 0.01f, 0.4f), kit::Metal(kit::kGold), {x, 0.45f, 0},
                {90, 0, 0});
   }
@@ -125,7 +127,7 @@ Ref<Object> AddKnife(Scene& scene, float firstCut) {
 }
 
 void AddBoard(Scene& scene) {
-  const Ref<Object> board = kit::Solid(scene, "Board", kit::RoundedBox({3.6f, 0.2f, 3.2f}, 0.08f),
+  const Ref<Object> board = kit::Solid(scene, "Board", kit::RoundedBox({3.3f, 0.2f, 3.2f}, 0.08f),
                                        kit::Wood(kit::kBeech, Grain::WoodZ), {0, kBoardTop - 0.1f, kFoodZ});
   board->Add<BoxCollider>();
   kit::Solid(scene, "Rail", kit::Capsule(0.07f, 3.2f), kit::Metal(), {kHingeX + 0.1f, kBoardTop + 0.07f, kFoodZ},
@@ -135,9 +137,9 @@ void AddBoard(Scene& scene) {
 
 void Build(Scene& scene) {
   const kit::StageParts stage = kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
-                                                   .target = {0.25f, 0.55f, 2.4f},
-                                                   .fieldOfView = 45,
-                                                   .position = Vec3(0.25f, 4.1f, -7.18f)});
+                                                   .target = {-0.08f, 1.1f, 2.4f},
+                                                   .fieldOfView = 40,
+                                                   .position = Vec3(0, 4.1f, -7.18f)});
   AddBoard(scene);
   const Food& food = Random::Pick(Foods());
   std::vector<Ref<Object>> slices;
@@ -146,7 +148,7 @@ void Build(Scene& scene) {
 
   const Ref<Object> hud = kit::Hud(scene);
   const auto button =
-      kit::Pill(hud, "Slice", Place::Bottom({0, 430}, {330, 140}), "Slice", {}, {.color = kit::kAccent});
+      kit::Pill(hud, "Slice", Place::Bottom({0, 290}, {330, 140}), "Slice", {}, {.color = kit::kAccent});
   const auto manager = knife->Add<KnifeManager>();
   manager->fruit = slices;
   manager->finalCuttingSound = kit::Source(knife, kit::sound::Chop(1), {.volume = 0.9f});
@@ -164,7 +166,7 @@ const Registration kKnifeSlicer({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.45f, 0.42f}, .size = 0.95f, .wait = 0.6f, .script = "tap \"Slice\"\nwait 0.4\ntap \"Slice\""},
+    .icon = {.center = {0.5f, 0.47f}, .size = 1, .wait = 0.6f, .script = "tap \"Slice\"\nwait 0.4\ntap \"Slice\""},
 });
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(HammerNails, ABlowAtNothingSwingsTheHammerWhereItIs) {
   EXPECT_EQ(controller->mainHammer->position(), resting);
   EXPECT_EQ(controller->hammerAnimator->state(), "HammerAnimation");
   EXPECT_TRUE(controller->hammerAnimator->playing());
-  EXPECT_FALSE(app.Heard());
+  EXPECT_TRUE(app.Heard()) << "the swish of the swing";
 }
 
 TEST(HammerLevel, AStoredLevelOutsideFiveToElevenStartsAgainFromFiveAndThirty) {

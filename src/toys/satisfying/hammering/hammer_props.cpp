@@ -133,6 +133,10 @@ HammerParts ClawHammer(Parent parent, float strike) {
                           {-kHandle, -0.85f, 0});
   parts.animator = parts.hammer->Add<Animator>();
   parts.blow = &parts.animator->State("HammerAnimation", 0.32f);
+  // A soft swish of air on the way down, heard even when the blow meets nothing.
+  const Ref<Object> swish =
+      kit::TakesSource(parts.hammer, "Swing Sound", kit::sound::Variants(kit::sound::Whoosh, 3, 1.3f), 0.3f);
+  parts.blow->At(0, [swish] { kit::PlayTake(swish); });
   parts.blow->Rotation(parts.swing, {{0, {0, 0, kRaised}}, {0.1f, {0, 0, 4}, Ease::InQuad}, {0.32f, {0, 0, kRaised}}});
   return parts;
 }

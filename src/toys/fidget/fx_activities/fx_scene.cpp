@@ -51,7 +51,7 @@ const Registration kFxActivities({.scene = "FXactivities",
                                   .categories = {Category::Fidget, Category::Casual},
                                   .color = kit::kSky,
                                   .build = Build,
-                                  .icon = {.center = {0.5f, 0.53f}, .size = 0.86f, .wait = 2.6f}});
+                                  .icon = {.center = {0.5f, 0.56f}, .size = 1.02f, .wait = 2.6f}});
 
 }  // namespace
 }  // namespace dawdle::fx

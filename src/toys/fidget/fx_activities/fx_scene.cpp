@@ -10,7 +10,7 @@ const std::vector<Color> kPalette = {kit::kSky,   kit::kCoral,          kit::kOr
 const std::array kIcons = {"smart_toy", "emoji_objects", "flutter_dash", "public"};
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Sky, .width = 4.2f, .target = {0, 2.05f, 0}, .pitch = 14});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Sky, .width = 3.7f, .target = {0, 2.15f, 0}, .pitch = 14});
 
   const auto shelf = scene.Create("Gadgets");
   // The chooser starts first, so that a gadget chosen on an earlier visit is not shown beside the first's palette.
@@ -51,7 +51,7 @@ const Registration kFxActivities({.scene = "FXactivities",
                                   .categories = {Category::Fidget, Category::Casual},
                                   .color = kit::kSky,
                                   .build = Build,
-                                  .icon = {.center = {0.5f, 0.53f}, .size = 0.86f, .wait = 2.6f}});
+                                  .icon = {.center = {0.5f, 0.56f}, .size = 1.02f, .wait = 2.6f}});
 
 }  // namespace
 }  // namespace dawdle::fx

@@ -13,6 +13,14 @@ constexpr Vec3 kCrank{0, -1.45f, 0}, kHub{0, -1.45f + 1.384f, 0.3f};
 constexpr float kArm = 1.3f;     ///< From the crank's axle to the pedal's.
 constexpr float kWheel = 1.95f;  ///< To the outside of the tyre.
 
+/// Keeps the foot pedal level as the crank carries it round, as a pedal turns freely on its spindle.
+class StaysLevel : public Component {
+  // Only when it has tilted, so that a pedal at rest does not count as a change on screen.
+  void OnLateUpdate() override {
+    if (Angle(object()->rotation(), Quat()) > 0.01f) object()->SetRotation(Quat());
+  }
+};
+
 MeshPtr CrankMesh() {
   kit::Assembly crank;
   crank.Add(kit::Gear(kRingTeeth, kRingRadius, 0.12f, 0), {.color = kit::kSteel})
@@ -112,7 +120,7 @@ void Build(Scene& scene) {
   crankBody->freeze = Freeze::PositionX | Freeze::PositionY;
   crankBody->angularDrag = 0.35f;
   crank->Add<CircleCollider2D>(kArm + 0.35f)->isTrigger = true;
-  kit::Solid(crank, "Foot Pedal", PedalMesh(), kit::Plastic(), {0, -kArm, -0.55f});
+  kit::Solid(crank, "Foot Pedal", PedalMesh(), kit::Plastic(), {0, -kArm, -0.55f})->Add<StaysLevel>();
   const auto dial = crank->Add<DragRotation_geardallom>();
   dial->arrow = kit::Solid(scene, "Arrow", ArrowMesh(), kit::Plastic(), kCrank);
 

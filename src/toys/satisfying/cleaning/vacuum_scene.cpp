@@ -6,7 +6,9 @@ namespace dawdle::cleaning {
 namespace {
 
 constexpr float kViewWidth = 8.6f;
-constexpr float kCameraStart = 6;           ///< The camera slides in from the right.
+constexpr float kCameraStart = 6;  ///< The camera slides in from the right.
+constexpr float kCameraRise =
+    0.8f;  ///< Lowers the rug on screen, so that the vacuum at its top edge clears the buttons.
 constexpr Vec3 kToolStart{0.2f, -5.3f, 0};  ///< Off the rug, so that it takes nothing in before a touch.
 constexpr float kJoint = 1.2f;              ///< From the tool's pivot to the middle of its head, which keeps the
                                             ///< fixed drag rectangle even about the rug.
@@ -43,7 +45,8 @@ Ref<Object> AddRug(Scene& scene, std::vector<Ref<Object>>& dirt) {
   filmSprite->masking = Masking::Outside;
   filmSprite->maskGroup = kClean;
 
-  const Ref<Object> pieces = rug->Create("Dirt");
+  // Under the film, so that what is left of the dirt goes with it when the rug is clean.
+  const Ref<Object> pieces = film->Create("Dirt");
   const Vec2 cell = kDirtSpread / Vec2(kColumns - 1, kRows - 1);
   for (int i = 0; i < kColumns * kRows; ++i) {
     const Vec2 at = Vec2(i % kColumns, i / kColumns) * cell - kDirtSpread / 2.f +
@@ -52,7 +55,7 @@ Ref<Object> AddRug(Scene& scene, std::vector<Ref<Object>>& dirt) {
                                           Art("dirt.svg", Random::Pick(kDirtLooks), 96), Vec3(at, 0), kDirt);
     piece->tag = kDirtTag;
     piece->SetLocalEuler({0, 0, Random::Float(0, 360)});
-    piece->SetLocalScale(Random::Float(1.2f, 1.6f));
+    piece->SetLocalScale(Random::Float(0.95f, 1.3f));
     piece->Add<BoxCollider2D>(Vec2(0.36f));
     dirt.push_back(piece);
   }
@@ -104,7 +107,7 @@ Ref<Object> AddArea(Scene& scene) {
 
 void Build(Scene& scene) {
   const kit::StageParts stage = kit::FlatStage(scene, kit::Backdrop::Butter, kViewWidth);
-  stage.camera->object()->SetPosition({kCameraStart, 0, -10});
+  stage.camera->object()->SetPosition({kCameraStart, kCameraRise, -10});
 
   std::vector<Ref<Object>> dirt;
   const Ref<Object> film = AddRug(scene, dirt);

@@ -117,6 +117,8 @@ void AddSounds(Scene& scene) {
   const auto sounds = object->Add<SoundManager>();
   sounds->bgmSource = kit::Source(object);
   sounds->sfxSource = kit::Source(object);
+  // A landing sounds its thud, its knock and often a note at once: together they should still peak near -6 dB.
+  sounds->sfxSource->volume = 0.45f;
   sounds->background = {sound::Music(sound::Mood::Playful)};
   sounds->button = {sound::Tap()};
   sounds->coin = {sound::Coin()};

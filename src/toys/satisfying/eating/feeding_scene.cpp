@@ -145,11 +145,20 @@ Ref<Object> AddStand(Scene& scene, std::string name, Vec3 at, Color color, float
 }
 
 /// Chomps with puffed cheeks, crumbs at each bite, and a gulp at the end.
-Ref<Object> AddChewing(Scene& scene, std::string name, Color crumb, Ref<AudioSource> bite, Ref<AudioSource> gulp) {
+/// What is left of a food between the lips at the first bite.
+struct LastBite {
+  MeshPtr mesh;
+  Vec3 at, turn;  ///< In the character's space.
+};
+
+Ref<Object> AddChewing(Scene& scene, std::string name, const LastBite& last, Color crumb, Ref<AudioSource> bite,
+                       Ref<AudioSource> gulp) {
   const auto holder = scene.Create(name, kFriendAt);
   holder->SetLocalScale(Vec3(kFriendSize));
   const auto model = AddCharacter(holder, name + " Model", false);
   const auto timeline = holder->Add<Timeline>(kChewSeconds);
+  const auto rest = kit::Solid(holder, name + " Rest", last.mesh, kit::Plastic(), last.at, last.turn);
+  timeline->tracks.Shown(rest, 0, 0.5f).Scale(rest, {{0.3f, Vec3(0.55f)}, {0.48f, Vec3(0.05f), Ease::InQuad}});
   Curve<Vec3> squash{{0, Vec3(1)}};
   for (int chew = 0; chew < 4; ++chew) {
     const float at = 0.1f + chew * 0.38f;
@@ -197,8 +206,10 @@ void Build(Scene& scene) {
   const auto legBite = kit::Source(sounds, "Leg Bite", ChewSound(true), {.volume = 0.8f});
   const auto gulp = kit::Source(sounds, "Gulp", kit::sound::Gulp(0), {.volume = 0.8f});
 
-  const auto pizzaTimeline = AddChewing(scene, "Pizza Timeline", kit::kYellow, pizzaBite, gulp);
-  const auto legTimeline = AddChewing(scene, "Leg Timeline", Color::Hex(0xD9873F), legBite, gulp);
+  const auto pizzaTimeline = AddChewing(scene, "Pizza Timeline", {PizzaMesh(), {0.05f, 0.8f, -1.25f}, {-25, 0, 4}},
+                                        kit::kYellow, pizzaBite, gulp);
+  const auto legTimeline = AddChewing(scene, "Leg Timeline", {DrumstickMesh(), {0.05f, 1.62f, -1.25f}, {25, 0, 170}},
+                                      Color::Hex(0xD9873F), legBite, gulp);
 
   const auto manager = scene.Create("Eating")->Add<EatingManager>();
   const auto lift = kit::Source(sounds, "Lift", kit::sound::Plop(1, 0.8f), {.volume = 0.6f});

@@ -37,9 +37,40 @@ struct Sides {
   MeshPtr toe, shaft, heel;
 };
 
+/// Gives each triangle the texture as seen along the axis it faces most, so that the mud lies in spots on the toe, the
+/// heel and the instep as it does on the sides, instead of running into streaks. A vertex on the border of two such
+/// views is doubled.
+MeshPtr BoxMapped(const MeshPtr& original) {
+  Mesh mesh;
+  const Bounds box = original->bounds();
+  const Vec3 size = box.size();
+  const float span = std::max({size.x, size.y, size.z});
+  std::map<std::pair<uint32_t, int>, uint32_t> made;
+  const auto vertex = [&](uint32_t from, int axis) {
+    const auto [found, added] = made.try_emplace({from, axis}, static_cast<uint32_t>(mesh.positions.size()));
+    if (!added) return found->second;
+    const Vec3 p = (original->positions[from] - box.min) / span;
+    mesh.positions.push_back(original->positions[from]);
+    mesh.normals.push_back(original->normals[from]);
+    if (!original->colors.empty()) mesh.colors.push_back(original->colors[from]);
+    if (!original->occlusion.empty()) mesh.occlusion.push_back(original->occlusion[from]);
+    // Seen from the side, from the toe or heel, or from above, which keeps the mud to the lower part of the picture.
+    mesh.uvs.push_back(axis == 2 ? Vec2(p.x, p.y) : axis == 0 ? Vec2(p.z, p.y) : Vec2(p.x, 0.2f + 0.6f * p.z));
+    return found->second;
+  };
+  for (size_t i = 0; i + 2 < original->indices.size(); i += 3) {
+    const uint32_t a = original->indices[i], b = original->indices[i + 1], c = original->indices[i + 2];
+    const Vec3 facing = glm::abs(original->normals[a] + original->normals[b] + original->normals[c]);
+    const int axis = facing.z >= facing.x && facing.z >= facing.y ? 2 : facing.x >= facing.y ? 0 : 1;
+    for (const uint32_t corner : {a, b, c}) mesh.indices.push_back(vertex(corner, axis));
+  }
+  mesh.submeshStarts = original->submeshStarts;
+  return std::make_shared<const Mesh>(std::move(mesh));
+}
+
 const Sides& SideMeshes() {
   static const Sides sides = [] {
-    const MeshPtr upper = Upper().Build({.triangles = 7000});
+    const MeshPtr upper = BoxMapped(Upper().Build({.triangles = 7000}));
     const auto front = SliceMesh(*upper, {kToeFrom, 0, 0}, kRight, 0);
     const auto back = SliceMesh(*front->lower, {kHeelTo, 0, 0}, kRight, 0);
     return Sides{front->upper, back->upper, back->lower};
@@ -47,7 +78,7 @@ const Sides& SideMeshes() {
   return sides;
 }
 
-/// Leather, clean and polished or caked with mud. The upper's UVs come from the front, so the picture is the boot.
+/// Leather, clean and polished or caked with mud, laid on the boot from the side, the ends and above.
 TexturePtr Leather(bool muddy) {
   return kit::Drawn(
              muddy ? "boot/muddy" : "boot/clean", {256, 256},
@@ -111,9 +142,11 @@ Ref<Object> AddBoot(Scene& scene, ManagerKorvel& manager) {
                  kit::Matte(kit::kCream));
     }
   }
-  const auto tipping = model->Add<BootRotations>();
-  tipping->Boot = boot;
-  model->Add<BoxCollider>(Vec3(2.6f, 2.4f, 1), Vec3(0.25f, 1.2f, 0));
+  // Where the upright boot stands. It does not turn with the boot, so that the brush, held in front of it, meets it
+  // only when its bounce carries it in.
+  const Ref<Object> footprint = setup->Create("Boot Collider", {0.1f, 0, 0});
+  footprint->Add<BoxCollider>(Vec3(2.6f, 2.4f, 0.9f), Vec3(0.05f, 1.2f, 0));
+  footprint->Add<BootRotations>()->Boot = boot;
   manager.Boot = boot;
   return setup;
 }
@@ -123,7 +156,7 @@ Ref<Object> AddBrush(Scene& scene, ManagerKorvel& manager) {
   brush->Add<gesture::DragTranslate>();
   // Where the head may go: in front of the boot.
   const Ref<Object> area = scene.Create("Polish Area", {0.15f, 1.2f, -0.55f});
-  const auto inside = area->Add<BoxCollider>(Vec3(2.6f, 2.4f, 0.2f));
+  const auto inside = area->Add<BoxCollider>(Vec3(2.6f, 2.4f, 0.01f));
   inside->isTrigger = true;
   inside->ignoreRays = true;
   brush->Add<gesture::ConstrainToCollider>(inside);
@@ -139,6 +172,13 @@ Ref<Object> AddBrush(Scene& scene, ManagerKorvel& manager) {
     }
   }
   kit::Solid(bouncing, "Brush Block", block.Baked(), kit::Wood(kWhite));
+  // The block knocks the boot upright when the bounce at the second side carries it into the boot.
+  bouncing->tag = "Pop";
+  // Held by its tweens and the drag, yet a body of its own, since only a moving body meets the boot's static collider.
+  const auto knock = bouncing->Add<RigidBody>();
+  knock->useGravity = false;
+  knock->freeze = Freeze::All;
+  bouncing->Add<BoxCollider>(Vec3(1, 0.5f, 0.06f), Vec3(0, 0.25f, -0.06f));
   manager.Cleaner = brush->Create("Head");
   manager.Brush = brush;
   manager.Burush = bouncing;

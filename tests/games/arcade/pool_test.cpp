@@ -90,8 +90,11 @@ TEST_F(Pool, ABotClearsTheTableAndRacksAgain) {
                                       {15, apex + row * 4 - column * 4}}) {
     EXPECT_LT(Distance(At(number), place), 0.001f) << number;
   }
+  Audio::TakePeak();
   Strike(1.3f);
   EXPECT_EQ(cue().steps, 50);
+  app.Wait(1.5f);
+  EXPECT_LT(Audio::TakePeak(), 0.6f) << "the knocks of the break pile up";
   Settle();
   EXPECT_GT(Game().ballTouchBeforeStrike.size(), 5u);
 

@@ -87,7 +87,7 @@ void CollisionController::OnCharacterColliderHit(Ref<Collider> hit) {
   hity = GetHitY(hit);
   if (hity != hitY::down) return;
   BasketBallManager& manager = *BasketBallManager::instance;
-  kit::PlaySound(winner);  // It outlasts the ball.
+  kit::PlaySound(winner, {.volume = 0.5f});  // It outlasts the ball.
   VibrateHeavy();
   manager.scoreupdater();
   hit->object()->parent()->Get<MeshRenderer>()->SetBlendWeight(0, 100);

@@ -6,6 +6,9 @@ namespace dawdle::pool {
 namespace {
 
 constexpr double kTrayGap = 2;
+/// How loud all the knocks of one frame may be together: a break strikes a dozen pairs at once, and both balls
+/// of a pair, or two balls at a cushion, would sound together.
+constexpr float kKnocksPerFrame = 1;
 
 float Squared(Vec3 v) { return glm::dot(v, v); }
 float AxisSum(Vec3 v) { return std::abs(v.x) + std::abs(v.y) + std::abs(v.z); }
@@ -40,7 +43,19 @@ void LockZPosition::OnUpdate() {
 
 void LockZPosition::Play(Sound sound, float volume) {
   if (!SoundOn()) return;
-  audioSources.at(sound)->volume = Clamp01(volume);
+  volume = Clamp01(volume);
+  if (sound == kClick || sound == kCushion) {
+    static int64_t frame = -1;
+    static float spent = 0;
+    if (frame != Time::Frame()) {
+      frame = Time::Frame();
+      spent = 0;
+    }
+    volume = std::min(volume, kKnocksPerFrame - spent);
+    if (volume < 0.02f) return;
+    spent += volume;
+  }
+  audioSources.at(sound)->volume = volume;
   audioSources.at(sound)->Play();
 }
 

@@ -70,26 +70,16 @@ const std::vector<Food>& Foods() {
   return all;
 }
 
-/// The food cut across z into slices, front first, each about its own middle.
-std::vector<std::pair<MeshPtr, Vec3>> Slices(const Food& food) {
-  static std::map<std::string, std::vector<std::pair<MeshPtr, Vec3>>> made;
-  if (const auto found = made.find(food.name); found != made.end()) return found->second;
-  // The end is cut off first, so that the face in view is a cut one rather than crust or casing.
-  MeshPtr rest = SliceMesh(*kit::Cached("Slicer " + food.name, food.mesh), {0, 0, kFrontCut}, kForward, 1)->upper;
-  std::vector<std::pair<MeshPtr, Vec3>> slices;
-  for (int cut = 1; cut <= kSlices; ++cut) {
-    MeshPtr slice = rest;
-    if (cut < kSlices) {
-      const auto hull = SliceMesh(*rest, {0, 0, -1 + cut * kThickness}, kForward, 1);
-      slice = hull->lower;
-      rest = hull->upper;
-    }
-    const Vec3 middle = slice->bounds().center();
-    auto centred = std::make_shared<Mesh>(*slice);
-    for (Vec3& position : centred->positions) position -= middle;
-    slices.emplace_back(centred, middle);
+/// The food cut across z into slices, front first.
+const std::vector<Slice>& Slices(const Food& food) {
+  static std::map<std::string, std::vector<Slice>> made;
+  auto& slices = made[food.name];
+  if (slices.empty()) {
+    // The end is cut off first, so that the face in view is a cut one rather than crust or casing.
+    const MeshPtr whole = kit::Cached("Slicer " + food.name, food.mesh);
+    slices = EvenSlices(SliceMesh(*whole, {0, 0, kFrontCut}, kForward, 1)->upper, kSlices, -1, kThickness, kForward);
   }
-  return made[food.name] = slices;
+  return slices;
 }
 
 Ref<Object> AddFood(Scene& scene, const Food& food, std::vector<Ref<Object>>& slices) {

@@ -107,6 +107,10 @@ Ref<Object> AddKnife(Scene& scene, float firstCut) {
   const kit::Outline blade{{0, 0},       {2.9f, 0},    {3.05f, 0.18f}, {3.05f, 0.72f},
                            {0.6f, 0.8f}, {0.1f, 0.6f}, {-0.05f, 0.3f}};
   kit::Solid(knife, "Blade", kit::Extrude(blade, 0.05f, {.bevel = 0.02f}), kit::Metal());
+  // The ground edge, brighter than the flat, and the bolster where the blade meets the handle.
+  const kit::Outline edge{{0.1f, 0.01f}, {2.9f, 0.01f}, {2.98f, 0.12f}, {0.12f, 0.13f}};
+  kit::Solid(knife, "Edge", kit::Extrude(edge, 0.056f, {.bevel = 0.01f}), kit::Metal(Color::Hex(0xEEF2F7)));
+  kit::Solid(knife, "Bolster", kit::RoundedBox({0.14f, 0.36f, 0.2f}, 0.05f), kit::Metal(), {3.08f, 0.45f, 0});
   kit::Solid(knife, "Handle", kit::Capsule(0.14f, 1.3f), kit::Plastic(kit::kCoral), {3.65f, 0.45f, 0}, {0, 0, 90});
   for (const float x : {3.3f, 3.65f, 4.f}) {
     kit::Solid(knife, "Rivet", kit::Cylinder(0.045f, 0.3f, 0.01f, 0.4f), kit::Metal(kit::kGold), {x, 0.45f, 0},

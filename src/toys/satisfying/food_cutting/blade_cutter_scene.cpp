@@ -1,6 +1,5 @@
 // A carrot or a cucumber on a board, fed end first into a rotor of two knives that turns in the plane x = kBladeX.
 // Held down, the rotor spins and the food creeps in; each slice that reaches the knives flies off onto the plate.
-#include "platform/geometry/mesh_slicer.h"
 #include "toys/satisfying/food_cutting/food_cutting.h"
 
 namespace dawdle::food_cutting {
@@ -34,24 +33,13 @@ MeshPtr VegetableMesh(const Vegetable& kind) {
   return kit::Placed(kit::Lathe(profile, {.smooth = true, .detail = 0.8f}), {.turn = {0, 0, -90}});
 }
 
-/// Cut across x into slices of even thickness, each about its own middle.
-const std::vector<std::pair<MeshPtr, Vec3>>& Slices(const Vegetable& kind) {
-  static std::map<std::string, std::vector<std::pair<MeshPtr, Vec3>>> made;
+/// Cut across x into slices of even thickness.
+const std::vector<Slice>& Slices(const Vegetable& kind) {
+  static std::map<std::string, std::vector<Slice>> made;
   auto& slices = made[kind.name];
-  if (!slices.empty()) return slices;
-  MeshPtr rest = kit::Cached("Blade " + kind.name, [&] { return VegetableMesh(kind); });
-  const float thickness = kFoodLength / kind.slices;
-  for (int cut = 1; cut <= kind.slices; ++cut) {
-    MeshPtr slice = rest;
-    if (cut < kind.slices) {
-      const auto hull = SliceMesh(*rest, {cut * thickness, 0, 0}, kRight, 1);
-      slice = hull->lower;
-      rest = hull->upper;
-    }
-    const Vec3 middle = slice->bounds().center();
-    auto centred = std::make_shared<Mesh>(*slice);
-    for (Vec3& position : centred->positions) position -= middle;
-    slices.emplace_back(centred, middle);
+  if (slices.empty()) {
+    slices = EvenSlices(kit::Cached("Blade " + kind.name, [&] { return VegetableMesh(kind); }), kind.slices, 0,
+                        kFoodLength / kind.slices, kRight);
   }
   return slices;
 }

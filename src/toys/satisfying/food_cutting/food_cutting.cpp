@@ -1,5 +1,7 @@
 #include "toys/satisfying/food_cutting/food_cutting.h"
 
+#include "platform/geometry/mesh_slicer.h"
+
 namespace dawdle::food_cutting {
 namespace {
 
@@ -11,6 +13,23 @@ constexpr float kKnifeLift = 40;       ///< Degrees about z, with the knife up.
 constexpr float kKick = 50;            ///< Force and torque that tip a cut slice away.
 
 }  // namespace
+
+std::vector<Slice> EvenSlices(MeshPtr rest, int count, float start, float thickness, Vec3 axis) {
+  std::vector<Slice> slices;
+  for (int cut = 1; cut <= count; ++cut) {
+    MeshPtr slice = rest;
+    if (cut < count) {
+      const auto hull = SliceMesh(*rest, axis * (start + cut * thickness), axis, 1);
+      slice = hull->lower;
+      rest = hull->upper;
+    }
+    const Vec3 middle = slice->bounds().center();
+    auto centred = std::make_shared<Mesh>(*slice);
+    for (Vec3& position : centred->positions) position -= middle;
+    slices.emplace_back(centred, middle);
+  }
+  return slices;
+}
 
 // The spinning blade.
 

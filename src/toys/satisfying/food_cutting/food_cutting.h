@@ -6,6 +6,13 @@
 
 namespace dawdle::food_cutting {
 
+/// A mesh and where its middle was before it was moved to the origin.
+using Slice = std::pair<MeshPtr, Vec3>;
+
+/// `count` slices of even `thickness` across `axis`, the first ending at `start + thickness` along it, each about its
+/// own middle. The cut faces take the second material.
+std::vector<Slice> EvenSlices(MeshPtr whole, int count, float start, float thickness, Vec3 axis);
+
 /// Turns each slice of the food that reaches it into a flying piece, and swaps the carrot and the cucumber.
 class Orvek_PiecesCollisionDetector : public Component {
  public:

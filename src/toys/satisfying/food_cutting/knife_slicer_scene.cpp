@@ -70,26 +70,16 @@ const std::vector<Food>& Foods() {
   return all;
 }
 
-/// The food cut across z into slices, front first, each about its own middle.
-std::vector<std::pair<MeshPtr, Vec3>> Slices(const Food& food) {
-  static std::map<std::string, std::vector<std::pair<MeshPtr, Vec3>>> made;
-  if (const auto found = made.find(food.name); found != made.end()) return found->second;
-  // The end is cut off first, so that the face in view is a cut one rather than crust or casing.
-  MeshPtr rest = SliceMesh(*kit::Cached("Slicer " + food.name, food.mesh), {0, 0, kFrontCut}, kForward, 1)->upper;
-  std::vector<std::pair<MeshPtr, Vec3>> slices;
-  for (int cut = 1; cut <= kSlices; ++cut) {
-    MeshPtr slice = rest;
-    if (cut < kSlices) {
-      const auto hull = SliceMesh(*rest, {0, 0, -1 + cut * kThickness}, kForward, 1);
-      slice = hull->lower;
-      rest = hull->upper;
-    }
-    const Vec3 middle = slice->bounds().center();
-    auto centred = std::make_shared<Mesh>(*slice);
-    for (Vec3& position : centred->positions) position -= middle;
-    slices.emplace_back(centred, middle);
+/// The food cut across z into slices, front first.
+const std::vector<Slice>& Slices(const Food& food) {
+  static std::map<std::string, std::vector<Slice>> made;
+  auto& slices = made[food.name];
+  if (slices.empty()) {
+    // The end is cut off first, so that the face in view is a cut one rather than crust or casing.
+    const MeshPtr whole = kit::Cached("Slicer " + food.name, food.mesh);
+    slices = EvenSlices(SliceMesh(*whole, {0, 0, kFrontCut}, kForward, 1)->upper, kSlices, -1, kThickness, kForward);
   }
-  return made[food.name] = slices;
+  return slices;
 }
 
 Ref<Object> AddFood(Scene& scene, const Food& food, std::vector<Ref<Object>>& slices) {
@@ -117,6 +107,10 @@ Ref<Object> AddKnife(Scene& scene, float firstCut) {
   const kit::Outline blade{{0, 0},       {2.9f, 0},    {3.05f, 0.18f}, {3.05f, 0.72f},
                            {0.6f, 0.8f}, {0.1f, 0.6f}, {-0.05f, 0.3f}};
   kit::Solid(knife, "Blade", kit::Extrude(blade, 0.05f, {.bevel = 0.02f}), kit::Metal());
+  // The ground edge, brighter than the flat, and the bolster where the blade meets the handle.
+  const kit::Outline edge{{0.1f, 0.01f}, {2.9f, 0.01f}, {2.98f, 0.12f}, {0.12f, 0.13f}};
+  kit::Solid(knife, "Edge", kit::Extrude(edge, 0.056f, {.bevel = 0.01f}), kit::Metal(Color::Hex(0xEEF2F7)));
+  kit::Solid(knife, "Bolster", kit::RoundedBox({0.14f, 0.36f, 0.2f}, 0.05f), kit::Metal(), {3.08f, 0.45f, 0});
   kit::Solid(knife, "Handle", kit::Capsule(0.14f, 1.3f), kit::Plastic(kit::kCoral), {3.65f, 0.45f, 0}, {0, 0, 90});
   for (const float x : {3.3f, 3.65f, 4.f}) {
     kit::Solid(knife, "Rivet", kit::Cylinder(0.045f, 0.3f, 0.01f, 0.4f), kit::Metal(kit::kGold), {x, 0.45f, 0},

@@ -38,6 +38,29 @@ TEST_F(FlipperHoop, AHoopAtAnyHeightCanBeScoredWithoutPerfectTiming) {
   EXPECT_TRUE(app.HasText("Points : 14"));
 }
 
+TEST_F(FlipperHoop, ABotReachesAHundredPointsByTouchesAloneAndTheBallStaysInTheYard) {
+  // The timing that last scored at each height, to begin with.
+  std::map<int, int> timings;
+  const Ref<Object> thrown = Scene::Find("Ball");
+  int strayFrames = 0;
+  app.aroundFrame = [&](const std::function<void()>& frame) {
+    frame();
+    const Vec3 place = thrown->position();
+    strayFrames += place.x < -2.3f || place.x > 3.1f || place.y < -4.3f;
+  };
+  // The hoop that brings the hundredth point is the last, and scoring it adds nothing.
+  for (int throws = 0; throws < 1500 && app.WaitUntil([] { return !Scene::FindAllWithTag("Target").empty(); }, 2);
+       ++throws) {
+    const int height = static_cast<int>(std::floor(Scene::FindWithTag("Target")->position().y * 4));
+    int& frames = timings.try_emplace(height, 20).first->second;
+    if (Throw(frames)) continue;
+    frames = frames >= 200 ? 20 : frames + 5;
+  }
+  EXPECT_EQ(strayFrames, 0);
+  EXPECT_TRUE(Scene::FindAllWithTag("Target").empty());
+  EXPECT_TRUE(app.HasText("Points : 100"));
+}
+
 TEST_F(FlipperHoop, OnlyAFallingBallScoresAndTheHoopsEndAtAHundredPoints) {
   gameManager::Instance->point = 99;
   const Ref<Object> thrown = Scene::Find("Ball");

@@ -114,5 +114,17 @@ TEST_F(Pinball3D, TimedMissionsRunOneAtATimeAndEachForItsWholeTime) {
   EXPECT_FALSE(missions.CheckIfMissionStarted(21) || missions.timeBasedMissionActive);
 }
 
+TEST_F(Pinball3D, LeavingInPlayHandsTheNextActivityTheUsualPhysics) {
+  Launch(1.2f);
+  app.Wait(1);
+  app.Tap("Home");
+  app.Wait(1);
+  const Physics::Settings usual;
+  EXPECT_EQ(Physics::gravity(), usual.gravity);
+  EXPECT_EQ(Physics::settings().substeps, usual.substeps);
+  EXPECT_EQ(Physics::settings().sleepThreshold, usual.sleepThreshold);
+  EXPECT_TRUE(ObjectsNamed("Ball").empty());
+}
+
 }  // namespace
 }  // namespace dawdle::pinball_3d

@@ -80,7 +80,7 @@ void FlipPuzzleController::CheckSameBlock(Ref<FlipBlock> block) {
 Sequence FlipPuzzleController::FlipBackAll(Ref<FlipBlock> first, Ref<FlipBlock> second) {
   co_await Seconds(1);
   VibrateHeavy();
-  PlayEither(wrongSound1, wrongSound2);
+  PlayEither(wrongSound1, wrongSound2, 0.6f);
   Close(first);
   Close(second);
   first->EnableCollider();
@@ -96,8 +96,8 @@ void FlipPuzzleController::ResetLevel() {
   OfferInterstitial();
 }
 
-void FlipPuzzleController::PlayEither(const AudioClip& one, const AudioClip& other) {
-  _audioSource->PlayOneShot(Random::Int(0, 2) == 0 ? one : other);
+void FlipPuzzleController::PlayEither(const AudioClip& one, const AudioClip& other, float volumeScale) {
+  _audioSource->PlayOneShot(Random::Int(0, 2) == 0 ? one : other, volumeScale);
 }
 
 }  // namespace dawdle::flip_memory

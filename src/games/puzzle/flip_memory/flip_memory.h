@@ -20,7 +20,8 @@ class FlipBlock : public Component {
   void SetGameObjectTagName(std::string name) { myTag = std::move(name); }
   void EnableCollider();
   void PlayFlipOutSound() { _audioSource->PlayOneShot(flipOutSound); }
-  void PlayFlipBackSound() { _audioSource->PlayOneShot(flipBackSound); }
+  // Two blocks turn back together with the refusal, so each knock plays softer.
+  void PlayFlipBackSound() { _audioSource->PlayOneShot(flipBackSound, 0.55f); }
 
  private:
   void OnStart() override;
@@ -47,7 +48,7 @@ class FlipPuzzleController : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
-  void PlayEither(const AudioClip& one, const AudioClip& other);
+  void PlayEither(const AudioClip& one, const AudioClip& other, float volumeScale = 1);
 
   int _numberOfMoves = 0, _correctCounter = 0;
   Ref<Camera> _mainCamera;

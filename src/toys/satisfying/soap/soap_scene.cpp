@@ -10,6 +10,17 @@ namespace {
 
 constexpr float kDishTop = -kSoapHeight / 2, kTable = kDishTop - 0.3f;
 constexpr int kChipLayer = 1;
+/// Up to four crunches ring at once when a stroke frees a row of cells: each is kept quiet enough that together they
+/// still peak near half of full scale.
+constexpr float kCrunchGain = 0.6f;
+
+AudioClip Scaled(AudioClip clip, float gain) {
+  return AudioClip::Deferred(clip.sampleCount(), [clip, gain] {
+    std::vector<float> samples(clip.samples().begin(), clip.samples().end());
+    for (float& sample : samples) sample *= gain;
+    return samples;
+  });
+}
 
 /// Sends a freed cell away from the blade and keeps it going, so that none comes to rest on the soap or the dish.
 class Chip : public Component {
@@ -92,7 +103,7 @@ Ref<KnifeControl> AddKnife(Scene& scene, Ref<Object> sounds) {
 
   knife->soundsManager = scene.Create("Sounds Manager")->Add<SoundsManager>();
   for (int take = 0; take < 4; ++take) {
-    const AudioClip crisp = kit::sound::Crunch(take, 1.35f + 0.15f * take);
+    const AudioClip crisp = Scaled(kit::sound::Crunch(take, 1.35f + 0.15f * take), kCrunchGain);
     knife->soundsManager->soapSounds.push_back(kit::Source(sounds->Create("Cut"), crisp));
   }
   const auto flakes =

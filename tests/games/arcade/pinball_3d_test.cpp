@@ -114,6 +114,28 @@ TEST_F(Pinball3D, TimedMissionsRunOneAtATimeAndEachForItsWholeTime) {
   EXPECT_FALSE(missions.CheckIfMissionStarted(21) || missions.timeBasedMissionActive);
 }
 
+TEST_F(Pinball3D, EachThumbWorksItsOwnFlipper) {
+  const auto up = [&] {
+    app.Wait(0.2f);
+    const auto raised = [](const char* name) { return std::abs(Scene::Find(name)->Get<HingeJoint>()->angle()) > 20; };
+    return std::pair(raised("Left Flipper"), raised("Right Flipper"));
+  };
+  ASSERT_TRUE(app.WaitUntil(Ready, 3));
+  Launch(1.2f);
+  ASSERT_TRUE(app.WaitUntil([] { return !Ready(); }, 1));
+  app.Down(0, {0.2, 0.5});
+  EXPECT_EQ(up(), std::pair(true, false));
+  app.Down(1, {0.8, 0.5});
+  EXPECT_EQ(up(), std::pair(true, true));
+  app.Up(0);
+  EXPECT_EQ(up(), std::pair(false, true));
+  app.Down(0, {0.85, 0.6});
+  app.Up(1);
+  EXPECT_EQ(up(), std::pair(false, true));
+  app.Up(0);
+  EXPECT_EQ(up(), std::pair(false, false));
+}
+
 TEST_F(Pinball3D, LeavingInPlayHandsTheNextActivityTheUsualPhysics) {
   Launch(1.2f);
   app.Wait(1);

@@ -9,14 +9,23 @@ void Flipper::OnStart() {
 }
 
 void Flipper::OnUpdate() {
-  if (Input::PointerDown()) {
-    const float x = Camera::Main()->ScreenPointToRay(Input::PointerPosition()).direction.x;
-    if ((side == Sides::LEFT ? x > 0 : x < 0) && !InputBlockedOrOverControl()) {
+  // Each thumb works the flipper on its own side: lifting one leaves the other flipper up.
+  bool pressed = false;
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.ended()) {
+      _fingers.erase(touch.fingerId);
+    } else if (touch.began() && !InputBlocked() && !Ui::PointerOverControl(touch.fingerId)) {
+      const float x = Camera::Main()->ScreenPointToRay(touch.position).direction.x;
+      if (side == Sides::LEFT ? x <= 0 : x >= 0) continue;
       Log::Debug("{}", x);
-      Get<AudioSource>()->Play(Random::Pick(GameManagerPinball::instance->flipperAudioClips));
-      _hinge->spring.target = endPos * direction;
+      _fingers.insert(touch.fingerId);
+      pressed = true;
     }
-  } else if (Input::PointerUp()) {
+  }
+  if (pressed) {
+    Get<AudioSource>()->Play(Random::Pick(GameManagerPinball::instance->flipperAudioClips));
+    _hinge->spring.target = endPos * direction;
+  } else if (_fingers.empty()) {
     _hinge->spring.target = startPos;
   }
   _hinge->spring.stiffness = power;
@@ -24,6 +33,7 @@ void Flipper::OnUpdate() {
 }
 
 void Flipper::OnDisable() {
+  _fingers.clear();                              // Their lifting goes unseen.
   if (_hinge) _hinge->spring.target = startPos;  // It would miss the release.
 }
 

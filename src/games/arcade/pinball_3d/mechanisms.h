@@ -21,6 +21,7 @@ class Flipper : public Component {
   void OnDisable() override;
 
   Ref<HingeJoint> _hinge;
+  std::set<int> _fingers;  ///< Those that came down on its side and are still down.
 };
 
 /// Charges while its handle, tagged "Click", or the down key is held, and shoots the ball that rests on it.

@@ -35,7 +35,8 @@ void FlipperBasketBall::Swing(bool up) {
   pedalup = up;
   Tween::Kill(object());
   Tween::LocalRotate(object(), {up ? -70 : kRestAngle, 0, 0}, 0.1f).Ease(Ease::Linear);
-  audioSource->PlayOneShot(up ? pedalUpSound : pedalDownSound);
+  const std::vector<AudioClip>& takes = up ? pedalUpTakes : pedalDownTakes;
+  audioSource->PlayOneShot(!takes.empty() ? Random::Pick(takes) : up ? pedalUpSound : pedalDownSound);
 }
 
 void CollisionController::OnCollisionEnter(const Collision& collision) {

@@ -34,6 +34,7 @@ class FlipperBasketBall : public Component {
 
   bool pedalup = false;
   AudioClip pedalUpSound, pedalDownSound;
+  std::vector<AudioClip> pedalUpTakes, pedalDownTakes;  ///< If given, played in their place, one at random.
 
  private:
   void OnWake() override;

@@ -180,6 +180,8 @@ void AddPedal(Scene& scene) {
   const auto pedal = arm->Add<FlipperBasketBall>();
   pedal->pedalUpSound = sound::Boing();
   pedal->pedalDownSound = sound::Knock();
+  pedal->pedalUpTakes = sound::Variants(sound::Boing);
+  pedal->pedalDownTakes = sound::Variants(sound::Knock);
 }
 
 Ref<Object> Ball(Parent parent) {

@@ -1,4 +1,5 @@
 #include "games/arcade/flipper_hoop/hoop_game.h"
+#include "kit/sound/varied_source.h"
 
 namespace dawdle::flipper_hoop {
 namespace {
@@ -172,6 +173,7 @@ void AddBall(Scene& scene) {
   body->angularDrag = 3;  // It rolls slowly enough for the throw to be timed.
   basketball->Add<TrailRenderer>(1.7f * kBallRadius, kit::kOrange.WithAlpha(0.45f), 0.25f)->sortingOrder = kTrail;
   kit::Source(basketball, sound::Bounce());
+  basketball->Add<kit::Takes>()->clips = sound::Variants(sound::Bounce);
   basketball->Add<ball>();
 }
 

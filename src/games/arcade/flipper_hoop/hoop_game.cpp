@@ -1,5 +1,7 @@
 #include "games/arcade/flipper_hoop/hoop_game.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::flipper_hoop {
 
 void gameManager::OnStart() {
@@ -33,7 +35,7 @@ void ball::OnTriggerEnter2D(Ref<Collider2D> other) {
 void ball::OnCollisionEnter2D(const Collision2D& collision) {
   if (collision.object->tag == "Player" || !SoundOn()) return;
   Get<AudioSource>()->volume = Clamp(collision.speed() / 6, 0.1f, 1);
-  Get<AudioSource>()->Play();
+  kit::PlayTake(object());
 }
 
 void ball::ResetSoon() {

@@ -13,7 +13,7 @@ void PinballManager::OnUpdate() {
     if (touch.began()) {
       const HingeJointPaddle& paddle = hingeJointPaddles.at(touch.position.x > Screen::kWidth / 2 ? 0 : 1);
       paddle.hingeJoint2D->motor.speed = paddle.motorSpeed.x;
-      if (SoundOn()) kit::PlaySound(paddleSound, {.volume = 0.6f});
+      if (SoundOn()) kit::PlaySound(Random::Pick(paddleSounds), {.volume = 0.6f});
     } else if (touch.ended()) {
       for (const HingeJointPaddle& paddle : hingeJointPaddles) paddle.hingeJoint2D->motor.speed = paddle.motorSpeed.y;
     }

@@ -18,7 +18,7 @@ class PinballManager : public Component {
   std::vector<Ref<Object>> bonusPoint;
   Template bonusPin, particle;
   Ref<Text> score;
-  AudioClip paddleSound;
+  std::vector<AudioClip> paddleSounds;  ///< Takes of the click of a paddle going up.
   float _scoreAmount = 0;
 
   void SpawnPin() { Spawn(bonusPin, Random::Pick(bonusPoint)->position()); }

@@ -1,5 +1,7 @@
 #include "games/arcade/pinball_3d/mechanisms.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::pinball_3d {
 
 void Flipper::OnStart() {
@@ -93,7 +95,11 @@ void bumper::OnCollisionEnter(const Collision& collision) {
   const Ref<AudioSource> source = Get<AudioSource>();
   for (const auto& contact : collision.contacts) {
     collision.body->AddForce(-contact.normal * power, ForceMode::Impulse);
-    if (isPinBall) source->clip = Random::Pick(GameManagerPinball::instance->pinAudioClips);
+    if (isPinBall) {
+      source->clip = Random::Pick(GameManagerPinball::instance->pinAudioClips);
+    } else if (const Ref<kit::Takes> takes = Get<kit::Takes>(); takes && !takes->clips.empty()) {
+      source->clip = Random::Pick(takes->clips);
+    }
     source->Play();
     VibrateMedium();
   }

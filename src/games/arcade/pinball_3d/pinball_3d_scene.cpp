@@ -1,5 +1,6 @@
 #include "games/arcade/pinball_3d/mechanisms.h"
 #include "games/arcade/pinball_3d/pinball_3d_models.h"
+#include "kit/sound/varied_source.h"
 
 namespace dawdle::pinball_3d {
 namespace {
@@ -121,6 +122,7 @@ void AddBumpers(Ref<Object> table) {
     model->SetParent(face);
     AddFlash(model, 0);
     kit::Source(face, sound::Boing(0, 1.4f), {.volume = 0.6f});
+    face->Add<kit::Takes>()->clips = sound::Variants(sound::Boing, 4, 1.4f);
     const auto kicker = face->Add<bumper>();
     kicker->power = 4.5f * kBallMass;
     kicker->isPinBall = false;

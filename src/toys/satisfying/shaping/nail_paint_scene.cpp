@@ -111,7 +111,7 @@ void Build(Scene& scene) {
     const auto nail = kit::Solid(scene, fmt::format("Nail {}", ++number), NailMesh(finger.radius), kit::Plastic(),
                                  spot.point + Vec3(0, 0, 0.02f), spot.turn() + Vec3(0, 0, angle));
     nail->Add<BoxCollider>(Vec3(finger.radius * 1.5f, finger.radius * 2, 4))->isTrigger = true;
-    kit::Source(nail, kit::sound::Brush(number % 4, 0.9f + 0.06f * number), {.volume = 0.7f});
+    kit::Source(nail, kit::sound::Brush(number % 4, 0.9f + 0.06f * number), {.volume = 1});
     nail->Add<NailPaintActivityController>();
     sphere->surfaces.push_back(nail->Get<MeshRenderer>());
   }

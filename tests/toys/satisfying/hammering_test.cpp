@@ -93,6 +93,19 @@ TEST(HammerLevel, AStoredLevelOutsideFiveToElevenStartsAgainFromFiveAndThirty) {
   }
 }
 
+TEST(HammerLevel, AWinAfterABadStoredTimeGivesTheNextLevelFiveSecondsMoreThanThisOne) {
+  for (const float stored : {400.f, -3.f, 31.5f}) {
+    Driver app;
+    Store::SetInt(kNailsKey, 8), Store::SetFloat(kTimeKey, stored);
+    app.Open("hammer");
+    app.Frames(1);
+    const float given = Scene::Find<HammerActivity>()->gameTime;
+    Scene::Find<HammerActivity>()->Complete();
+    EXPECT_EQ(Store::GetInt(kNailsKey), 9) << stored;
+    EXPECT_NEAR(Store::GetFloat(kTimeKey), given + 5, 0.1f) << stored;
+  }
+}
+
 TEST(HammerLevel, CreateNailsPlacesFiveToNine) {
   Driver app;
   app.Open("hammer");

@@ -100,5 +100,43 @@ TEST(NailPaint, TheBrushPaintsWhereItGoesAndIsParkedAtEveryRelease) {
   EXPECT_EQ(brush->localPosition(), NailPaintingController::kParked);
 }
 
+TEST(NailPaint, ACoatIsFullUnderTheTipFadesAtItsRimAndGoesOverTheLastOne) {
+  Driver app;
+  app.Open("NailPaint");
+  app.Frames(1);
+  const auto brush = Scene::Find<SphereBrush>();
+  const Ref<Object> nail = Scene::Find("Nail 2");
+  const Mesh& mesh = *nail->Get<MeshRenderer>()->mesh;
+  const Color bare = mesh.colors.front();
+  brush->tip->SetPosition(nail->position());
+
+  // Share of the vertices within the tip's reach that show exactly `color`, and that show something between.
+  const auto shares = [&](Color color) {
+    int full = 0, between = 0;
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+      const Vec3 at(nail->matrix() * Vec4(mesh.positions[i], 1));
+      if (glm::distance(Vec2(at), Vec2(nail->position())) >= brush->radius) continue;
+      const Color shown = nail->Get<MeshRenderer>()->mesh->colors[i];
+      if (shown == color)
+        ++full;
+      else if (shown != bare)
+        ++between;
+    }
+    return std::pair{full, between};
+  };
+
+  brush->color = kit::kTeal;
+  EXPECT_TRUE(brush->PaintHere());
+  const auto [teal, tealRim] = shares(kit::kTeal);
+  EXPECT_GT(teal, 10);
+  EXPECT_GT(tealRim, 5) << "the rim fades";
+  EXPECT_FALSE(brush->PaintHere()) << "the same coat again changes nothing";
+
+  brush->color = kit::kViolet;
+  EXPECT_TRUE(brush->PaintHere());
+  EXPECT_EQ(shares(kit::kViolet).first, teal);
+  EXPECT_EQ(shares(kit::kTeal).first, 0) << "the new coat covers the old one, rim included";
+}
+
 }  // namespace
 }  // namespace dawdle::shaping

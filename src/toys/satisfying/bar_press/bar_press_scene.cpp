@@ -1,5 +1,5 @@
-// An upright pin board seen from the front. Holding a finger pushes its hundred steel pins into their holes, one a
-// frame; then a chunky shape waits at the lower right to be dragged over the pins, and holding again presses it in.
+// An upright pin board seen from the front. Holding a finger pushes its three hundred steel pins into their holes, one
+// a frame; then a chunky shape waits at the lower right to be dragged over the pins, and holding again presses it in.
 // The pins it meets shoot through to the back and turn red, and the camera swings round to show the shape standing
 // out of the board.
 #include "toys/satisfying/bar_press/bar_press.h"
@@ -9,8 +9,8 @@ namespace {
 
 namespace effects = kit::effects;
 
-constexpr int kSide = 13;
-constexpr float kSpacing = 0.28f, kPinStart = 0.45f, kPinLength = 1.0f;
+constexpr int kSide = 17;
+constexpr float kSpacing = 0.215f, kPinStart = 0.45f, kPinLength = 1.0f;
 constexpr Vec3 kBoardAt{0, 1, 0};
 constexpr float kModelDepth = 0.5f;
 constexpr Vec3 kWaiting{0.95f, 0.05f, -1.65f};  ///< Where the shape waits, in the world.
@@ -41,9 +41,19 @@ MeshPtr BoardMesh() {
 }
 
 MeshPtr PinMesh() {
+  // Shaft and ball head in one turned profile, with few sides: there are hundreds of them, and each is a few pixels
+  // wide.
+  constexpr float kShaft = 0.034f, kHead = 0.058f, kL = kPinLength;
   kit::Assembly pin;
-  pin.Add(kit::Cylinder(0.045f, kPinLength, 0.01f, 0.2f), {.at = {0, 0, kPinLength / 2}, .turn = {90, 0, 0}});
-  pin.Add(kit::Sphere(0.075f, 0.2f), {.at = {0, 0, kPinLength}});
+  pin.Add(kit::Lathe({{0, 0},
+                      {kShaft, 0},
+                      {kShaft, kL - 0.045f},
+                      {kHead * 0.95f, kL - 0.015f},
+                      {kHead * 0.8f, kL + 0.035f},
+                      {kHead * 0.35f, kL + 0.056f},
+                      {0, kL + kHead}},
+                     {.round = 0, .detail = 0.15f}),
+          {.turn = {90, 0, 0}});
   return pin.Build();
 }
 
@@ -177,7 +187,7 @@ void Build(Scene& scene) {
   press->tutorialHandIcon->SetActive(false);
   press->confetti = effects::ScreenConfettiEmitter("Confetti");
 
-  const Ref<Object> next = kit::Panel(hud, "Next Shape", Place::Bottom({0, 330}, {520, 150}));
+  const Ref<Object> next = kit::Panel(hud, "Next Shape", Place::Bottom({0, 480}, {520, 150}));
   kit::Pill(next, "Another Shape", Place::Fill(), "Another shape", [press] { press->OnCompletion(); },
             {.color = kit::kAccent});
   next->SetActive(false);
@@ -196,7 +206,7 @@ const Registration kBarPress({
     .build = Build,
     .icon = {.center = {0.5f, 0.42f},
              .size = 0.85f,
-             .script = "down 0 0.5,0.45\nwait 3.2\nup 0\nwait 0.2\ndrag \"Star\" 0.5,0.45 0.5\ndown 0 0.5,0.45\n"
+             .script = "down 0 0.5,0.45\nwait 5\nup 0\nwait 0.2\ndrag \"Star\" 0.5,0.45 0.5\ndown 0 0.5,0.45\n"
                        "wait 2\nup 0\nwait 1.2"},
 });
 

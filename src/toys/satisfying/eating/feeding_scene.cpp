@@ -182,6 +182,22 @@ Ref<Object> AddChewing(Scene& scene, std::string name, const LastBite& last, Col
   return holder;
 }
 
+/// The cupboard under the counter: a cream cabinet, set back under the worktop, with three sky-blue doors and brass
+/// knobs.
+void AddCupboard(Parent counter) {
+  kit::Assembly doors;
+  for (const float x : {-2.0f, 0.0f, 2.0f}) {
+    doors.Add(kit::RoundedBox({1.82f, 3.6f, 0.14f}, 0.07f, 0.5f), {.at = {x, -2.4f, -1.2f}, .color = kit::kSky});
+    doors.Add(kit::RoundedBox({1.42f, 3.1f, 0.06f}, 0.03f, 0.5f),
+              {.at = {x, -2.45f, -1.28f}, .color = Color::Hex(0x86CDF5)});
+  }
+  kit::Solid(counter, "Cupboard", kit::RoundedBox({6, 4.4f, 2}, 0.12f, 0.5f), kit::Matte(kit::kCream), {0, -2.6f, 0});
+  kit::Solid(counter, "Doors", doors.Baked(), kit::Plastic());
+  kit::Assembly knobs;
+  for (const float x : {-2.0f, 0.0f, 2.0f}) knobs.Add(kit::Sphere(0.12f, 0.4f), {.at = {x, -1.05f, -1.36f}});
+  kit::Solid(counter, "Knobs", knobs.Baked(), kit::Brass());
+}
+
 AudioClip ChewSound(bool crisp) { return crisp ? kit::sound::Crunch(1, 0.9f) : kit::sound::Squish(2, 1.3f); }
 
 void Build(Scene& scene) {
@@ -194,7 +210,7 @@ void Build(Scene& scene) {
 
   const auto counter = kit::Solid(scene, "Counter", kit::RoundedBox({6.2f, 1, 2.4f}, 0.16f),
                                   kit::Wood(kit::kBeech, Grain::WoodX), {0, -2.25f, -0.2f});
-  (void)counter;
+  AddCupboard(counter);
 
   const auto character = scene.Create("Friend", kFriendAt);
   character->SetLocalScale(Vec3(kFriendSize));
@@ -202,9 +218,9 @@ void Build(Scene& scene) {
   Tween::ScaleY(idle, 1.02f, 1.2f).Loops(Tween::kForever, Loop::Yoyo).Ease(Ease::InOutSine);
 
   const auto sounds = scene.Create("Sounds");
-  const auto pizzaBite = kit::Source(sounds, "Pizza Bite", ChewSound(false), {.volume = 0.8f});
-  const auto legBite = kit::Source(sounds, "Leg Bite", ChewSound(true), {.volume = 0.8f});
-  const auto gulp = kit::Source(sounds, "Gulp", kit::sound::Gulp(0), {.volume = 0.8f});
+  const auto pizzaBite = kit::Source(sounds, "Pizza Bite", ChewSound(false), {.volume = 1});
+  const auto legBite = kit::Source(sounds, "Leg Bite", ChewSound(true), {.volume = 1});
+  const auto gulp = kit::Source(sounds, "Gulp", kit::sound::Gulp(0), {.volume = 1});
 
   const auto pizzaTimeline = AddChewing(scene, "Pizza Timeline", {PizzaMesh(), {0.05f, 0.8f, -1.25f}, {-25, 0, 4}},
                                         kit::kYellow, pizzaBite, gulp);

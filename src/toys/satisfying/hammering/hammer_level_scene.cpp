@@ -45,8 +45,8 @@ void Build(Scene& scene) {
   face->Add<RigidBody>()->isKinematic = true;
   const auto fixing = face->Add<FixingPart>();
   fixing->fixnail = DrivenNail(0);
-  fixing->NailSound = kit::TakesSource(scene, "Nail Sound", NailTakes(), 0.7f);
-  fixing->Woodsound = kit::TakesSource(scene, "Wood Sound", WoodTakes(), 0.75f);
+  fixing->NailSound = kit::TakesSource(scene, "Nail Sound", NailTakes(), 0.6f);
+  fixing->Woodsound = kit::TakesSource(scene, "Wood Sound", WoodTakes(), 0.55f);
   fixing->Level = rules;
   const float scale = 15.2f / 5;
   fixing->spark = effects::Emitter(scene, "Spark", effects::Sparks({.color = kit::kYellow, .scale = scale * 0.6f}));

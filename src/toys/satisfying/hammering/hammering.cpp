@@ -17,6 +17,15 @@ Ref<Object> PlaceFixed(const Template& fixed, Vec3 nailAt, float y) {
   return Spawn(fixed, {nailAt.x, y, nailAt.z}, Euler(HammerController::kFixedTurn));
 }
 
+/// The stored level time, or the first level's when it is missing or outside what the levels can reach.
+float StoredTime() {
+  constexpr float kFirst = HammerActivity::kFirstTime;
+  constexpr float kMost =
+      kFirst + HammerActivity::kTimeStep * (HammerActivity::kMostNails - HammerActivity::kFirstNails);
+  const float time = Store::GetFloat(kTimeKey, kFirst);
+  return time >= kFirst && time <= kMost ? time : kFirst;
+}
+
 }  // namespace
 
 Vec3 RandomNailSpot() {
@@ -96,8 +105,7 @@ void HammerActivity::OnWake() {
     Store::SetFloat(kTimeKey, kFirstTime);
     num = kFirstNails;
   }
-  const float time = Store::GetFloat(kTimeKey, kFirstTime);
-  gameTime = time >= kFirstTime && time <= kFirstTime + kTimeStep * (kMostNails - kFirstNails) ? time : kFirstTime;
+  gameTime = StoredTime();
 }
 
 void HammerActivity::HomeButton() {
@@ -124,7 +132,8 @@ Sequence HammerActivity::Complete() {
     const int nails = Store::GetInt(kNailsKey, kFirstNails, kFirstNails, kMostNails);
     if (nails <= kMostNails - 1) {
       Store::SetInt(kNailsKey, nails + 1);
-      Store::SetFloat(kTimeKey, Store::GetFloat(kTimeKey, kFirstTime) + kTimeStep);
+      // From the time this level was given, so that a bad stored value cannot carry into the next one.
+      Store::SetFloat(kTimeKey, StoredTime() + kTimeStep);
     }
     co_await Seconds(1);
     Scenes::Load("hammer");

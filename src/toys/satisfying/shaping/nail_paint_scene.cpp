@@ -51,7 +51,7 @@ MeshPtr HandMesh() {
 MeshPtr NailMesh(float radius) {
   return kit::Cached({"NailPaintNail", radius}, [radius] {
     return kit::Subdivided(kit::Placed(kit::Ellipsoid({radius * 0.72f, radius * 0.95f, 0.05f}, 0.8f), {.color = kNail}),
-                           0.075f);
+                           0.03f);
   });
 }
 
@@ -111,7 +111,7 @@ void Build(Scene& scene) {
     const auto nail = kit::Solid(scene, fmt::format("Nail {}", ++number), NailMesh(finger.radius), kit::Plastic(),
                                  spot.point + Vec3(0, 0, 0.02f), spot.turn() + Vec3(0, 0, angle));
     nail->Add<BoxCollider>(Vec3(finger.radius * 1.5f, finger.radius * 2, 4))->isTrigger = true;
-    kit::Source(nail, kit::sound::Brush(number % 4, 0.9f + 0.06f * number), {.volume = 0.7f});
+    kit::Source(nail, kit::sound::Brush(number % 4, 0.9f + 0.06f * number), {.volume = 1});
     nail->Add<NailPaintActivityController>();
     sphere->surfaces.push_back(nail->Get<MeshRenderer>());
   }

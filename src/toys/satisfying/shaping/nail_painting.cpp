@@ -4,20 +4,40 @@ namespace dawdle::shaping {
 
 bool SphereBrush::PaintHere() {
   if (!tip) return false;
+  // Full cover inside this share of the radius; a soft rim beyond it, so that a stroke's edge is not a vertex
+  // staircase.
+  constexpr float kSolid = 0.75f;
   const Vec3 at = tip->position();
   bool changed = false;
-  for (const Ref<MeshRenderer>& surface : surfaces) {
+  _coats.resize(surfaces.size());
+  for (size_t s = 0; s < surfaces.size(); ++s) {
+    const Ref<MeshRenderer>& surface = surfaces[s];
     if (!surface) continue;
     const Mat4 toWorld = surface->object()->matrix();
     const Mesh& before = *surface->mesh;
-    std::vector<size_t> touched;
+    Coat& coat = _coats[s];
+    if (coat.cover.size() != before.colors.size()) {
+      coat.under = coat.paint = before.colors;
+      coat.cover.assign(before.colors.size(), 1);
+    }
+    std::vector<std::pair<size_t, Color>> touched;
     for (size_t i = 0; i < before.positions.size(); ++i) {
-      const Vec3 point(toWorld * Vec4(before.positions[i], 1));
-      if (glm::distance(Vec2(point), Vec2(at)) < radius && before.colors.at(i) != color) touched.push_back(i);
+      const float away = glm::distance(Vec2(toWorld * Vec4(before.positions[i], 1)), Vec2(at));
+      if (away >= radius) continue;
+      const float reach = 1 - glm::smoothstep(kSolid * radius, radius, away);
+      if (coat.paint[i] != color) {
+        // A new colour goes over whatever shows now.
+        coat.under[i] = before.colors.at(i);
+        coat.paint[i] = color;
+        coat.cover[i] = 0;
+      }
+      if (reach <= coat.cover[i]) continue;
+      coat.cover[i] = reach;
+      touched.emplace_back(i, reach >= 1 ? color : Lerp(coat.under[i], color, reach));
     }
     if (touched.empty()) continue;
     Mesh& mesh = surface->EditMesh();
-    for (const size_t i : touched) mesh.colors[i] = color;
+    for (const auto& [i, painted] : touched) mesh.colors[i] = painted;
     changed = true;
   }
   return changed;

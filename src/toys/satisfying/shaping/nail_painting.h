@@ -17,10 +17,18 @@ class SphereBrush : public Component {
   Ref<Object> tip;  ///< Where the sphere is.
   bool painting = false;
 
-  /// Colours what lies under the tip now; true if anything changed.
+  /// Colours what lies under the tip now, full inside and fading out over the outer part of the radius; true if
+  /// anything changed.
   bool PaintHere();
 
  private:
+  /// For each vertex of a surface: the colour under the coat being laid, the coat's colour and how much of it is on.
+  struct Coat {
+    std::vector<Color> under, paint;
+    std::vector<float> cover;
+  };
+  std::vector<Coat> _coats;
+
   void OnUpdate() override {
     if (painting) PaintHere();
   }

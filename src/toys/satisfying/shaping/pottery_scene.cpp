@@ -86,7 +86,7 @@ void Build(Scene& scene) {
   const auto pottery = touch->Add<Pottery>();
   pottery->potteryCloseSensitivity = slider;
   pottery->sensitivityValue = value;
-  pottery->handSound = kit::Source(pot, kit::sound::SquishLoop(), {.volume = 0.55f, .loop = true});
+  pottery->handSound = kit::Source(pot, kit::sound::SquishLoop(), {.volume = 1, .loop = true});
   pottery->pottery = pot;
   pottery->skinMeshRenderer = pot->Get<MeshRenderer>();
   pottery->potteryVM = vertical;

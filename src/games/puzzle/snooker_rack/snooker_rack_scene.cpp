@@ -176,7 +176,7 @@ Ref<Object> AddBall(Scene& scene, std::string name, Vec2 at, const Material& pai
   const auto body = ball->Add<RigidBody>();
   body->drag = body->angularDrag = 2;
   body->maxSpin = 60;
-  kit::Source(ball, kit::sound::Clack(take % 4), {.volume = 0.45f});
+  kit::Source(ball, kit::sound::Clack(take % 4), {.volume = 0.36f});
   ball->Add<BallHandler>();
   ball->Add<BreakBall>();
   return ball;
@@ -211,7 +211,8 @@ void Build(Scene& scene) {
                      .light = Vec3(0.16f, -1, -0.22f)});
   Physics::SetGravity({0, -9.81f, 0});
   AddTable(scene);
-  const auto game = kit::Source(scene, "Game", kit::sound::Chime(5))->object()->Add<SnookerBallController>();
+  const auto game =
+      kit::Source(scene, "Game", kit::sound::Chime(5), {.volume = 0.55f})->object()->Add<SnookerBallController>();
   game->ballOffset = kUp * (0.21f - kCloth);
   game->whiteBallForce = 520;
   game->triangleAnimator = AddRack(scene);

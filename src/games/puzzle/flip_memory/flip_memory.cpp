@@ -5,9 +5,9 @@ namespace {
 
 constexpr int kPairs = 9;
 
-void Close(Ref<FlipBlock> block) {
+void Close(Ref<FlipBlock> block, float volumeScale) {
   block->FlipBack();
-  block->PlayFlipBackSound();
+  block->PlayFlipBackSound(volumeScale);
 }
 
 }  // namespace
@@ -81,8 +81,8 @@ Sequence FlipPuzzleController::FlipBackAll(Ref<FlipBlock> first, Ref<FlipBlock> 
   co_await Seconds(1);
   VibrateHeavy();
   PlayEither(wrongSound1, wrongSound2, 0.6f);
-  Close(first);
-  Close(second);
+  Close(first, 0.55f);
+  Close(second, 0.55f);
   first->EnableCollider();
   second->EnableCollider();
   _previouslySelectedGameObject = {};
@@ -91,7 +91,7 @@ Sequence FlipPuzzleController::FlipBackAll(Ref<FlipBlock> first, Ref<FlipBlock> 
 }
 
 void FlipPuzzleController::ResetLevel() {
-  std::ranges::for_each(blocks, Close);
+  for (const Ref<FlipBlock>& block : blocks) Close(block, 0.1f);
   SetupBoard();
   OfferInterstitial();
 }

@@ -20,8 +20,8 @@ class FlipBlock : public Component {
   void SetGameObjectTagName(std::string name) { myTag = std::move(name); }
   void EnableCollider();
   void PlayFlipOutSound() { _audioSource->PlayOneShot(flipOutSound); }
-  // Two blocks turn back together with the refusal, so each knock plays softer.
-  void PlayFlipBackSound() { _audioSource->PlayOneShot(flipBackSound, 0.55f); }
+  /// Blocks turn back together, two with the refusal or all at a new deal, so each knock plays softer.
+  void PlayFlipBackSound(float volumeScale = 1) { _audioSource->PlayOneShot(flipBackSound, volumeScale); }
 
  private:
   void OnStart() override;

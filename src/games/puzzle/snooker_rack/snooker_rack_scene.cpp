@@ -44,8 +44,13 @@ class BreakBall : public Component {
     }
   }
   void OnCollisionEnter(const Collision& hit) override {
-    if (Breaking() && hit.speed() > 0.4f)
-      Get<AudioSource>()->PlayOneShot(Get<AudioSource>()->clip, Clamp01(hit.speed() / 5));
+    if (!Breaking() || hit.speed() <= 0.4f) return;
+    // The white meets the whole pack in one step: a couple of clacks a frame say so without a roar.
+    static int64_t frame = -1;
+    static int heard = 0;
+    if (std::exchange(frame, Time::Frame()) != Time::Frame()) heard = 0;
+    if (++heard > 2) return;
+    Get<AudioSource>()->PlayOneShot(Get<AudioSource>()->clip, Clamp01(hit.speed() / 5));
   }
 };
 
@@ -171,7 +176,7 @@ Ref<Object> AddBall(Scene& scene, std::string name, Vec2 at, const Material& pai
   const auto body = ball->Add<RigidBody>();
   body->drag = body->angularDrag = 2;
   body->maxSpin = 60;
-  kit::Source(ball, kit::sound::Clack(take % 4));
+  kit::Source(ball, kit::sound::Clack(take % 4), {.volume = 0.36f});
   ball->Add<BallHandler>();
   ball->Add<BreakBall>();
   return ball;
@@ -206,7 +211,8 @@ void Build(Scene& scene) {
                      .light = Vec3(0.16f, -1, -0.22f)});
   Physics::SetGravity({0, -9.81f, 0});
   AddTable(scene);
-  const auto game = kit::Source(scene, "Game", kit::sound::Chime(5))->object()->Add<SnookerBallController>();
+  const auto game =
+      kit::Source(scene, "Game", kit::sound::Chime(5), {.volume = 0.55f})->object()->Add<SnookerBallController>();
   game->ballOffset = kUp * (0.21f - kCloth);
   game->whiteBallForce = 520;
   game->triangleAnimator = AddRack(scene);

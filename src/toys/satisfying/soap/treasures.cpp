@@ -34,9 +34,9 @@ MeshPtr Duck() {
 MeshPtr Starfish() {
   const MeshPtr star = kit::Extrude(outline::Star(5, 1.45f, 0.72f, 0.2f), 0.7f, {.bevel = 0.24f, .lying = true});
   return kit::Assembly()
-      .Add(star, {.at = kDown * 0.1f, .color = kit::kOrange})
-      .AddAround(5, kit::Sphere(0.09f, 0.4f), {.at = {0, 0.22f, 0.8f}, .color = kit::kCream})
-      .Add(UpturnedFace(), {.at = kUp * 0.25f})
+      .Add(star, {.at = kDown * 0.15f, .color = kit::kOrange})
+      .AddAround(5, kit::Sphere(0.09f, 0.4f), {.at = {0, 0.17f, 0.8f}, .color = kit::kCream})
+      .Add(UpturnedFace(), {.at = kUp * 0.2f})
       .Build();
 }
 

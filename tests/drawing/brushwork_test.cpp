@@ -126,5 +126,39 @@ TEST_F(Painting, AQuadIsMadeFromTheRectangleAndAnEmptyCanvasIsHarmless) {
   EXPECT_TRUE(empty->pixels.empty());
 }
 
+TEST_F(Painting, BrushesAreSetAsAskedWithColoursRoundedHalvesToEven) {
+  EXPECT_EQ(ToPixel({0.5f, 1.2f, -0.3f, 1}), (Pixel{128, 255, 0, 255}));
+
+  // Pattern pixel (x, y) is (x, y, 7, 255); the pattern is kept column by column.
+  const TexturePtr pattern = Texture::Create(3, 3);
+  for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < 3; ++y) pattern->SetPixel(x, y, Pixel{uint8_t(x), uint8_t(y), 7, 255}.color());
+  }
+  engine->SetVectorBrush(VectorBrush::Rectangular, 9, {0, 1, 0, 1}, pattern, true, false, true, true);
+  EXPECT_EQ(engine->paintColor, (Pixel{255, 0, 0, 255})) << "a pattern keeps the colour";
+  EXPECT_EQ(engine->brushMode, BrushProperties::Pattern);
+  EXPECT_EQ(PixelAt(engine->patternBrushBytes, 4 * (2 * 3 + 1)), (Pixel{2, 1, 7, 255}));
+  EXPECT_TRUE(engine->useLockArea && !engine->useThreshold && !engine->useMaskLayerOnly);
+  engine->SetVectorBrush(VectorBrush::Circle, 9, {0, 1, 0, 1}, nullptr, true, false, false, true);
+  EXPECT_EQ(engine->paintColor, (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(engine->brushMode, BrushProperties::Default);
+
+  engine->SetBitmapBrush(Texture::Create(5, 2), BrushProperties::Simple, false, true, kBlue, true, false, nullptr);
+  EXPECT_EQ(engine->drawMode, DrawMode::Default) << "a bitmap brush leaves the draw mode alone";
+  EXPECT_EQ(engine->customBrushWidthHalf, 2);
+  EXPECT_TRUE(engine->useThreshold && engine->useMaskLayerOnly && engine->useLockArea);
+  EXPECT_FALSE(engine->IsRaycastInsideMask({500, 500, 0})) << "no lock mask has been made yet";
+  engine->SetFloodFIllBrush({1, 1, 1, 0.5f}, false);
+  EXPECT_EQ(engine->drawMode, DrawMode::FloodFill);
+  EXPECT_EQ(engine->paintColor, (Pixel{255, 255, 255, 128}));
+
+  const TexturePtr source = Texture::Create(2, 1);
+  source->SetPixel(0, 0, Pixel{9, 9, 9, 128}.color());
+  source->SetPixel(1, 0, Pixel{9, 9, 9, 127}.color());
+  const TexturePtr mask = Brushwork::GenerateDrawingMaskBasedOnTexture(*source);
+  EXPECT_EQ(Pixel::From(mask->GetPixel(0, 0)), (Pixel{0, 0, 0, 0}));
+  EXPECT_EQ(Pixel::From(mask->GetPixel(1, 0)), (Pixel{0, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace dawdle::paint

@@ -160,5 +160,20 @@ TEST_F(Painting, BrushesAreSetAsAskedWithColoursRoundedHalvesToEven) {
   EXPECT_EQ(Pixel::From(mask->GetPixel(1, 0)), (Pixel{0, 0, 0, 255}));
 }
 
+TEST_F(Painting, AMaskOnAMaterialThatCannotShowItIsDroppedAndTheCanvasStillWorks) {
+  Ref<Brushwork> masked;
+  BuildWhole([&] {
+    const auto sheet = kit::Solid(scene(), "Sheet", kit::Quad({2, 2}), kit::Flat(kWhite).Named("CanvasDefaultSheet"));
+    sheet->Add<MeshCollider>();
+    masked = sheet->Add<Brushwork>();
+    masked->useMaskImage = masked->useMaskLayerOnly = true;
+    masked->maskTex = Texture::Create(8, 8);
+    masked->tex = Texture::Create(16, 4);
+  });
+  EXPECT_FALSE(masked->useMaskImage || masked->useMaskLayerOnly || masked->maskTex);
+  EXPECT_EQ(masked->texWidth * masked->texHeight, 64);
+  EXPECT_EQ(masked->pixels.size(), 4u * 64);
+}
+
 }  // namespace
 }  // namespace dawdle::paint

@@ -175,5 +175,29 @@ TEST_F(Painting, AMaskOnAMaterialThatCannotShowItIsDroppedAndTheCanvasStillWorks
   EXPECT_EQ(masked->pixels.size(), 4u * 64);
 }
 
+TEST_F(Painting, UndoRebuildsFromTheSnapshotAndSkipsStrokesThatCannotBeReplayed) {
+  Tap(Over(10, 10));
+  engine->ClearImage();
+  for (const auto& [type, mode] : {std::pair(UStep::kVector, BrushProperties::Clear),
+                                   {UStep::kVector, BrushProperties::Simple},
+                                   {UStep::kBitmap, BrushProperties::Clear}}) {
+    UStep step;
+    step.SetStepPropertiesFromEngine(*engine);
+    step.type = type, step.brushMode = mode, step.drawCoordinates = {Vec2(50, 50)};
+    undo->AddStep(step);
+  }
+  Tap(Over(30, 30));
+  ASSERT_EQ(undo->steps.size(), 5u);
+
+  undo->UndoLastStep();
+  EXPECT_TRUE(Painted(10, 10)) << "the cleared stroke is painted again";
+  EXPECT_FALSE(Painted(30, 30) || Painted(50, 50));
+  undo->ClearSteps();
+  undo->UndoLastStep();
+  undo->RedoLastStep();
+  EXPECT_TRUE(Painted(10, 10));
+  EXPECT_FALSE(Painted(30, 30));
+}
+
 }  // namespace
 }  // namespace dawdle::paint

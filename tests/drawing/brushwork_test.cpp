@@ -126,5 +126,78 @@ TEST_F(Painting, AQuadIsMadeFromTheRectangleAndAnEmptyCanvasIsHarmless) {
   EXPECT_TRUE(empty->pixels.empty());
 }
 
+TEST_F(Painting, BrushesAreSetAsAskedWithColoursRoundedHalvesToEven) {
+  EXPECT_EQ(ToPixel({0.5f, 1.2f, -0.3f, 1}), (Pixel{128, 255, 0, 255}));
+
+  // Pattern pixel (x, y) is (x, y, 7, 255); the pattern is kept column by column.
+  const TexturePtr pattern = Texture::Create(3, 3);
+  for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < 3; ++y) pattern->SetPixel(x, y, Pixel{uint8_t(x), uint8_t(y), 7, 255}.color());
+  }
+  engine->SetVectorBrush(VectorBrush::Rectangular, 9, {0, 1, 0, 1}, pattern, true, false, true, true);
+  EXPECT_EQ(engine->paintColor, (Pixel{255, 0, 0, 255})) << "a pattern keeps the colour";
+  EXPECT_EQ(engine->brushMode, BrushProperties::Pattern);
+  EXPECT_EQ(PixelAt(engine->patternBrushBytes, 4 * (2 * 3 + 1)), (Pixel{2, 1, 7, 255}));
+  EXPECT_TRUE(engine->useLockArea && !engine->useThreshold && !engine->useMaskLayerOnly);
+  engine->SetVectorBrush(VectorBrush::Circle, 9, {0, 1, 0, 1}, nullptr, true, false, false, true);
+  EXPECT_EQ(engine->paintColor, (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(engine->brushMode, BrushProperties::Default);
+
+  engine->SetBitmapBrush(Texture::Create(5, 2), BrushProperties::Simple, false, true, kBlue, true, false, nullptr);
+  EXPECT_EQ(engine->drawMode, DrawMode::Default) << "a bitmap brush leaves the draw mode alone";
+  EXPECT_EQ(engine->customBrushWidthHalf, 2);
+  EXPECT_TRUE(engine->useThreshold && engine->useMaskLayerOnly && engine->useLockArea);
+  EXPECT_FALSE(engine->IsRaycastInsideMask({500, 500, 0})) << "no lock mask has been made yet";
+  engine->SetFloodFIllBrush({1, 1, 1, 0.5f}, false);
+  EXPECT_EQ(engine->drawMode, DrawMode::FloodFill);
+  EXPECT_EQ(engine->paintColor, (Pixel{255, 255, 255, 128}));
+
+  const TexturePtr source = Texture::Create(2, 1);
+  source->SetPixel(0, 0, Pixel{9, 9, 9, 128}.color());
+  source->SetPixel(1, 0, Pixel{9, 9, 9, 127}.color());
+  const TexturePtr mask = Brushwork::GenerateDrawingMaskBasedOnTexture(*source);
+  EXPECT_EQ(Pixel::From(mask->GetPixel(0, 0)), (Pixel{0, 0, 0, 0}));
+  EXPECT_EQ(Pixel::From(mask->GetPixel(1, 0)), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(Painting, AMaskOnAMaterialThatCannotShowItIsDroppedAndTheCanvasStillWorks) {
+  Ref<Brushwork> masked;
+  BuildWhole([&] {
+    const auto sheet = kit::Solid(scene(), "Sheet", kit::Quad({2, 2}), kit::Flat(kWhite).Named("CanvasDefaultSheet"));
+    sheet->Add<MeshCollider>();
+    masked = sheet->Add<Brushwork>();
+    masked->useMaskImage = masked->useMaskLayerOnly = true;
+    masked->maskTex = Texture::Create(8, 8);
+    masked->tex = Texture::Create(16, 4);
+  });
+  EXPECT_FALSE(masked->useMaskImage || masked->useMaskLayerOnly || masked->maskTex);
+  EXPECT_EQ(masked->texWidth * masked->texHeight, 64);
+  EXPECT_EQ(masked->pixels.size(), 4u * 64);
+}
+
+TEST_F(Painting, UndoRebuildsFromTheSnapshotAndSkipsStrokesThatCannotBeReplayed) {
+  Tap(Over(10, 10));
+  engine->ClearImage();
+  for (const auto& [type, mode] : {std::pair(UStep::kVector, BrushProperties::Clear),
+                                   {UStep::kVector, BrushProperties::Simple},
+                                   {UStep::kBitmap, BrushProperties::Clear}}) {
+    UStep step;
+    step.SetStepPropertiesFromEngine(*engine);
+    step.type = type, step.brushMode = mode, step.drawCoordinates = {Vec2(50, 50)};
+    undo->AddStep(step);
+  }
+  Tap(Over(30, 30));
+  ASSERT_EQ(undo->steps.size(), 5u);
+
+  undo->UndoLastStep();
+  EXPECT_TRUE(Painted(10, 10)) << "the cleared stroke is painted again";
+  EXPECT_FALSE(Painted(30, 30) || Painted(50, 50));
+  undo->ClearSteps();
+  undo->UndoLastStep();
+  undo->RedoLastStep();
+  EXPECT_TRUE(Painted(10, 10));
+  EXPECT_FALSE(Painted(30, 30));
+}
+
 }  // namespace
 }  // namespace dawdle::paint

@@ -20,9 +20,9 @@ void Brushwork::InitializeEverything() {
     }
   }
 
-  if (useMaskImage) {
-    SizeFromMask();
-  } else {
+  if (useMaskImage) SizeFromMask();
+  // A mask that had to be dropped leaves the canvas as it would be without one.
+  if (!useMaskImage) {
     texWidth = tex ? tex->width() : 0;
     texHeight = tex ? tex->height() : 0;
   }

@@ -12,7 +12,15 @@ class Locks : public ShellTest {
       AddLocks(row, {1, 2}, "colour");
     };
     for (const char* scene : {"Studio", "Attic"}) Add({scene, scene, {Category::Casual}, kit::kMint, build});
+    Add({"Garden", "Garden", {Category::Casual}, kit::kMint, [](Scene& scene) {
+           const auto shapes = kit::ChooserRow(
+               kit::Hud(scene), "Shapes", Place::Center(),
+               {{.color = kit::kPink, .icon = "favorite"}, {.color = kit::kSky, .icon = "star", .name = "Star"}});
+           AddLocks(shapes, {1}, "shape");
+         }});
   }
+
+  static Ref<Text> Glyph() { return Scene::Find("Unlock Glyph")->Get<Text>(); }
 
   Ref<kit::Chooser> row;
 };
@@ -29,6 +37,14 @@ TEST_F(Locks, AWatchedVideoOpensOneItemOfOneSceneForGood) {
   EXPECT_TRUE(!IsLocked(row->buttons[0]->object()) && !IsLocked(row->buttons[1]->object()));
   EXPECT_TRUE(IsLocked(row->buttons[2]->object()));
   app().Play("open \"Attic\"\nexpect shown \"Lock Paint 1\"");
+}
+
+TEST_F(Locks, ThePanelShowsTheItemsIconOnItsColourAndNothingOnAPlainSwatch) {
+  app().Play("open \"Garden\"\ntap \"Star\"\nwait 0.4\nexpect text \"Unlock this shape\"");
+  EXPECT_EQ(Glyph()->text, Icon("star"));
+  EXPECT_EQ(Glyph()->object()->parent()->Get<Image>()->color, kit::kSky);
+  app().Play("open \"Studio\"\ntap \"Paint 1\"\nwait 0.4\nexpect text \"Unlock this colour\"");
+  EXPECT_EQ(Glyph()->text, "");
 }
 
 TEST_F(Locks, ASkippedVideoOpensNothing) {

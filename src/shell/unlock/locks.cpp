@@ -14,18 +14,32 @@ constexpr float kPreviewSize = 390;
 
 std::string LockName(Ref<Object> item) { return "Lock " + item->name; }
 
+/// A label that holds one Material icon and nothing else.
+bool IsSymbol(const Text& label) {
+  const std::string& text = label.text;
+  return !text.empty() && text.size() <= 4 && static_cast<unsigned char>(text[0]) >= 0xEE;
+}
+
 /// The scene's one unlock panel.
 class UnlockPanel : public Component {
  public:
   Ref<kit::DialogBox> dialog;
   Ref<Image> preview;
+  Ref<Text> glyph;  ///< The item's icon, over its colour.
 
-  /// Shows the item's picture, else its colour, else the activity's icon.
+  /// Shows the item's picture, else its colour with its icon, else the activity's icon.
   void Present(Ref<Object> item, const std::string& noun) {
     dialog->title->text = "Unlock this " + noun;
     preview->sprite = LoadIcon(Scene::Active().name());
     preview->color = kWhite;
+    glyph->text.clear();
     const Ref<Object> lock = item->FindChild(LockName(item));
+    for (const Ref<Text> label : item->GetAllInChildren<Text>()) {
+      if (label->object()->IsUnder(lock) || !IsSymbol(*label)) continue;
+      glyph->text = label->text;
+      glyph->color = label->color;
+      break;
+    }
     for (const Ref<Image> image : item->GetAllInChildren<Image>()) {
       const bool plain = !image->sprite && (image->color == kWhite || image->color.a < 1);
       if (plain || image->object()->IsUnder(lock)) continue;
@@ -33,6 +47,7 @@ class UnlockPanel : public Component {
       preview->color = image->color;
       if (image->sprite) break;
     }
+    if (preview->sprite) glyph->text.clear();
   }
 };
 
@@ -48,6 +63,7 @@ Ref<UnlockPanel> BuildPanel() {
                                .buttons = {{.text = "Watch", .onClick = watch, .icon = "play_arrow", .closes = false}},
                                .closable = true});
   panel->preview = panel->dialog->picture;
+  panel->glyph = kit::Symbol(panel->preview, "Unlock Glyph", Place::Center(), "lock", kPreviewSize * 0.55f);
   panel->dialog->onClose.Listen(controller, &RewardAdController::RewardDialogueClose);
   controller->videoPanel = panel->dialog->object();
   controller->videoPanel->Add<RewardedVideoHandler>();

@@ -75,11 +75,11 @@ TEST(Saw, ASawHeldStillRaisesNothingAndAStrokeSinksIt) {
   app.Wait(0.3f);
   const Ref<Object> saw = Scene::Find("Saw Rig/Saw");
   const float resting = saw->position().y;
-  app.Down(0, Spot(0.45, 0.5));
+  app.Down(0, Spot(0.42, 0.52));
   app.Wait(0.5f);
   EXPECT_FLOAT_EQ(saw->position().y, resting);
   EXPECT_FALSE(app.Heard());
-  app.Move(0, Spot(0.35, 0.47), 0.2f);
+  app.Move(0, Spot(0.32, 0.49), 0.2f);
   app.Frames(2);
   EXPECT_LT(saw->position().y, resting - 5 * SawMovement::kSink);
   EXPECT_TRUE(app.Heard());

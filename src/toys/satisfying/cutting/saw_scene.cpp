@@ -106,8 +106,8 @@ AudioClip HandSawLoop() {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Peach,
-                     .width = 4.5f,
-                     .target = {0.85f, -0.25f, 0.6f},
+                     .width = 4.9f,
+                     .target = {1.3f, -0.4f, 0.6f},
                      .pitch = 20,
                      .yaw = 30,
                      .groundAt = kFloor});

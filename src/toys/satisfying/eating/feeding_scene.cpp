@@ -172,6 +172,22 @@ Ref<Object> AddChewing(Scene& scene, std::string name, const LastBite& last, Col
                           kit::effects::Crumbs({.color = crumb}));
     });
   }
+  // Cheeks that bulge with each chomp and go down at the gulp.
+  const kit::Sculpt body = Body(false);
+  Curve<Vec3> puff{{0, Vec3(0.01f)}};
+  for (int chew = 0; chew < 4; ++chew) {
+    const float at = 0.1f + chew * 0.38f;
+    puff.keys.push_back({at + 0.12f, Vec3(1), Ease::OutBack});
+    puff.keys.push_back({at + 0.32f, Vec3(0.7f), Ease::InOutSine});
+  }
+  puff.keys.push_back({1.72f, Vec3(0.01f), Ease::InQuad});
+  for (const float side : {-1.f, 1.f}) {
+    const kit::Spot spot = body.Front(side * 0.64f, 1.4f);
+    const auto cheek = kit::Solid(model, "Cheek", kit::Ellipsoid({0.4f, 0.33f, 0.2f}, 0.6f), kit::Silicone(kFur),
+                                  spot.point - spot.normal * 0.09f, spot.turn());
+    cheek->SetLocalScale(Vec3(0.01f));
+    timeline->tracks.Scale(cheek, puff);
+  }
   squash.keys.push_back({1.75f, {0.96f, 1.06f, 1}, Ease::OutQuad});
   squash.keys.push_back({kChewSeconds, Vec3(1), Ease::OutBack});
   timeline->tracks.Scale(model, squash);

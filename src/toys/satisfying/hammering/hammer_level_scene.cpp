@@ -65,7 +65,7 @@ void Build(Scene& scene) {
   clock->wonBanner = kit::Banner(hud, "Won", Place::Center({0, 200}), "Nailed it!", kit::kMint);
   clock->wonSound = kit::Source(scene, "Won Sound", kit::sound::Success(1), {.volume = 0.6f});
   clock->lostSound = kit::Source(scene, "Lost Sound", kit::sound::Failure(0), {.volume = 0.55f});
-  kit::HintHand(hud, "Hint", Place::Center({60, 40}), {.caption = "Tap the nails, quick!"});
+  clock->hint = kit::HintHand(hud, "Hint", Place::Center({60, 40}), {.caption = "Tap the nails, quick!"})->object();
 
   // What a loss shows: the card and its button.
   const Ref<Object> lost = kit::Panel(hud, "Lost", Place::Center({0, 120}, {760, 420}));

@@ -200,6 +200,7 @@ void HammerLevelClock::ShowNails() {
 void HammerLevelClock::OnUpdate() {
   if (level->end || InputBlocked()) return;
   if (level->completion >= level->num) {
+    if (hint) hint->SetActive(false);
     wonBanner->SetActive(true);
     wonSound->Play();
     level->Complete();
@@ -208,6 +209,7 @@ void HammerLevelClock::OnUpdate() {
   level->gameTime = std::max(0.f, level->gameTime - Time::Delta());
   ShowNails();
   if (level->gameTime <= 0) {
+    if (hint) hint->SetActive(false);
     lostSound->Play();
     level->Complete();
     return;

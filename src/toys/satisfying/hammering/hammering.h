@@ -113,6 +113,7 @@ class HammerLevelClock : public Component {
   Ref<Object> mainHammer;
   Ref<Text> secondsText, nailsText;
   Ref<Object> wonBanner;
+  Ref<Object> hint;  ///< Put away when the level ends, touched or not.
   Ref<AudioSource> wonSound, lostSound;
 
  private:

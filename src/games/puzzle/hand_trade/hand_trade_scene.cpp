@@ -27,7 +27,10 @@ struct Setting {
 };
 constexpr Setting kSettings[] = {{"Picnic", kit::kMint, {"🌼", "🍓"}},        {"Beach", kit::kYellow, {"🐚", "🦀"}},
                                  {"Sweet shop", kit::kPink, {"🍭", "🧁"}}, {"Harbour", kit::kTeal, {"⛵", "🐠"}},
-                                 {"Autumn", kit::kOrange, {"🍁", "🌰"}},      {"Space", kit::kViolet, {"🪐", "🚀"}}};
+                                 {"Autumn", kit::kOrange, {"🍁", "🌰"}},      {"Space", kit::kViolet, {"🪐", "🚀"}},
+                                 {"Garden", kit::kCoral, {"🌷", "🐝"}},       {"Snow", kit::kSky, {"⛄", "🧣"}},
+                                 {"Farm", kit::kYellow, {"🌽", "🐥"}},        {"Jungle", kit::kMint, {"🌴", "🦜"}},
+                                 {"Orchard", kit::kPink, {"🍎", "🍐"}},       {"Night", kit::kAccent, {"🌙", "🦉"}}};
 
 /// Hops from the hand to the next place on its mat. Toys pile two deep; any more only count.
 class Settle : public Component {

@@ -104,7 +104,13 @@ void KnifeController::Drag() {
   slidePressedPos = slideReleasedPos;
   ySpeed = moveSpeedCoefY;
 
-  if (updatePos) targetPosY > kBandBottom&& targetPosY < kBandTop ? sandLogic->ChangeKnifePos() : sandLogic->ResetPos();
+  if (updatePos) {
+    if (targetPosY > kBandBottom && targetPosY < kBandTop) {
+      sandLogic->ChangeKnifePos();
+    } else {
+      sandLogic->ResetPos();
+    }
+  }
   if (targetPosY <= kSandTop && targetPosY < delta) {
     delta = targetPosY;
     if (!ac->isPlaying() && SoundOn()) ac->Play();

@@ -61,12 +61,17 @@ TEST_F(CrossPromotionTest, DownloadsOnceThenRunsFromTheCache) {
   EXPECT_FALSE(DataFolder::Read("CrossPromotionData/house/Interstitial0.png"));
 
   Start();
-  const auto source = Scene::Active().Create("Music")->Add<AudioSource>();
+  const auto music = Scene::Active().Create("Music")->Add<AudioSource>();
+  const auto quiet = Scene::Active().Create("Quiet")->Add<AudioSource>();
+  const auto stopped = Scene::Active().Create("Stopped")->Add<AudioSource>();
+  quiet->volume = 0.3f;
+  stopped->volume = 0;
   for (const char* button : {"PromotionClose", "PromotionPicture"}) {
     ASSERT_TRUE(adapter->ShowInterstitialAd(Note(button)));
-    EXPECT_EQ(source->volume, 0);
+    EXPECT_TRUE(music->volume == 0 && quiet->volume == 0);
     app.Tap(button);
-    EXPECT_EQ(source->volume, 1);
+    // Each source comes back at its own volume, not at full volume.
+    EXPECT_TRUE(music->volume == 1 && quiet->volume == 0.3f && stopped->volume == 0);
   }
   app.Tap("PromotionBanner");
   EXPECT_THAT(answers, ElementsAre("PromotionClose: Cross-promotion Interstitial",

@@ -15,10 +15,6 @@ namespace {
 
 constexpr const char* kCompletedText = "Cross-promotion Interstitial";
 
-void SetAllVolumes(float volume) {
-  for (const auto& source : Scene::FindAll<AudioSource>()) source->volume = volume;
-}
-
 void OpenStorePage(const std::string& identifier) { Links::Open("market://details?id=" + identifier); }
 
 }  // namespace
@@ -58,7 +54,7 @@ bool CrossPromotionManager::ShowCrossPromotionInterstitialAD(AdCallback onComple
     return false;
   }
   _onInterstitialComplete = std::move(onComplete);
-  SetAllVolumes(0);
+  MuteAll();
   _interstitials.current = Random::Int(0, _interstitials.loaded.size());
   interstitialADImage->sprite = _interstitials.loaded[_interstitials.current].picture;
   interstitialADImage->keepAspect = true;
@@ -68,7 +64,7 @@ bool CrossPromotionManager::ShowCrossPromotionInterstitialAD(AdCallback onComple
 }
 
 void CrossPromotionManager::OnCrossPromotionInterstitialADClicked() {
-  SetAllVolumes(1);
+  RestoreVolumes();
   OpenStorePage(_interstitials.loaded.at(_interstitials.current).storeID);
   Answer(std::exchange(_onInterstitialComplete, {}), kCompletedText);
   HideInterstitial();
@@ -77,12 +73,29 @@ void CrossPromotionManager::OnCrossPromotionInterstitialADClicked() {
 
 void CrossPromotionManager::OnCrossPromotionInterstitialADClosed() {
   Answer(std::exchange(_onInterstitialComplete, {}), kCompletedText);
-  SetAllVolumes(1);
+  RestoreVolumes();
   HideInterstitial();
   Log::Debug("CrossPromotion: Closing interstitial AD CP");
   if (!OtherNetworkHasBanner()) return;
   Log::Debug("Showing already loaded banner");
   AdsManager::Instance->ShowBanner();
+}
+
+void CrossPromotionManager::MuteAll() {
+  // A second show before the first card closed must not take the silence for the sources' own volumes.
+  if (_volumesBeforeCard.empty()) {
+    for (const auto& source : Scene::FindAll<AudioSource>()) _volumesBeforeCard.emplace_back(source, source->volume);
+  }
+  for (const auto& [source, volume] : _volumesBeforeCard) {
+    if (source) source->volume = 0;
+  }
+}
+
+void CrossPromotionManager::RestoreVolumes() {
+  // Setting every source to full volume would also wake those that were quieter or stopped by their volume.
+  for (const auto& [source, volume] : std::exchange(_volumesBeforeCard, {})) {
+    if (source) source->volume = volume;
+  }
 }
 
 void CrossPromotionManager::HideInterstitial() {

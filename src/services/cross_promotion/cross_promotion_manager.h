@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "services/ads_provider.h"
 #include "services/cross_promotion/promotion_list.h"
@@ -73,11 +74,15 @@ class CrossPromotionManager : public Component {
   std::string CacheFile(const std::string& name) const;
   std::string PictureFile(const Gallery& gallery) const;
   void HideInterstitial();
+  /// Silences every source while the card is up, and gives each its own volume back after.
+  void MuteAll();
+  void RestoreVolumes();
   static bool OtherNetworkHasBanner();
 
   Gallery _interstitials{"Interstitial", &CrossPromotionData::interstitialDataList};
   Gallery _banners{"Banner", &CrossPromotionData::bannerDataList};
   AdCallback _onInterstitialComplete;
+  std::vector<std::pair<Ref<AudioSource>, float>> _volumesBeforeCard;
   bool _isCrossPromotionBannerAlreadyShowing = false;
   int _loadingTries = 0;
 };

@@ -54,13 +54,18 @@ TEST(Darts, EachGameShowsItsHintOnlyOnce) {
   }
 }
 
-TEST(Darts, TwelveSwipesPopTwelveBalloonsAndTheGameStartsOver) {
+TEST(Darts, TwelveSwipesFromAnywhereOnTheDartPopTheTwelveBalloonsTheyAimAtAndTheGameStartsOver) {
   Driver app;
   app.Open("Darts");
   for (int left = 12; left > 0; --left) {
     ASSERT_EQ(std::ssize(Scene::FindAllWithTag("bloon")), left);
     EXPECT_FALSE(app.IsShown("Celebration"));
-    ThrowAt(app, Scene::FindWithTag("bloon")->position());
+    // A finger takes the dart by its barrel or its flights, not by its point.
+    const Ref<Object> aimed = Scene::FindWithTag("bloon");
+    const double grip = std::array{0.77, 0.8, 0.84}.at(left % 3);
+    app.Drag({0.5, grip}, Spot::World(aimed->position()), 0.2f);
+    app.Wait(0.7f);
+    EXPECT_FALSE(aimed) << left << " left, from " << grip;
   }
   app.Wait(2);
   EXPECT_TRUE(app.HasText("All popped!"));

@@ -101,6 +101,10 @@ Ref<Object> Dart(Parent parent) {
   dart->Add<ConvexCollider>(kit::Sphere(0.13f, 0.3f));
   const auto swipe = dart->Add<Swipe_DartThrow>();
   MakeThrowable(swipe);
+  // A slower, higher throw than a balloon's: a swipe that starts anywhere on the barrel or the flights, and not only
+  // at the point, ends on the balloon the finger went to.
+  swipe->throwForceInXandY = 0.55f;
+  swipe->throwForceInZ = 594;
   dart->Get<RigidBody>()->angularDrag = 40;
   swipe->Splashcolor = {kit::kCoral};
   swipe->trailParticle = effects::Emitter(dart, "Trail", effects::Stream(effects::Glints({.scale = 0.5f}), 40));

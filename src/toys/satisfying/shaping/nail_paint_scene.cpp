@@ -51,7 +51,7 @@ MeshPtr HandMesh() {
 MeshPtr NailMesh(float radius) {
   return kit::Cached({"NailPaintNail", radius}, [radius] {
     return kit::Subdivided(kit::Placed(kit::Ellipsoid({radius * 0.72f, radius * 0.95f, 0.05f}, 0.8f), {.color = kNail}),
-                           0.03f);
+                           0.045f);
   });
 }
 

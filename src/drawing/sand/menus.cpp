@@ -64,7 +64,7 @@ void MenuManager::OnStart() {
 }
 
 void MenuManager::AskForRating() {
-  Rate::alreadyRated = Store::GetInt("alreadyRated");
+  Rate::alreadyRated = Store::GetInt("alreadyRated", 0, 0, 1);
   if (Rate::alreadyRated != 0) return;
   Rate::appStartedNumber = Store::GetInt("appStartedNumber");
   Log::Debug("appStartedNumber {}", *Rate::appStartedNumber);

@@ -7,8 +7,8 @@ namespace {
 
 namespace sound = kit::sound;
 
-constexpr float kViewWidth = 9.4f;
-constexpr Vec3 kViewCenter{0.08f, kTableCenter.y, 0};
+constexpr float kViewWidth = 10.3f;  ///< Wide enough that the foot of the table stays above the "Next" button.
+constexpr Vec3 kViewCenter{-0.2f, kTableCenter.y, 0};
 constexpr float kMarginX = 4.02f;  ///< The middle of the strips beside the table, from the middle of the screen.
 enum Order { kUnderside, kCloth, kShadows, kGuides, kCue, kControls, kHandle = 7, kDimmer = 10, kPicker, kMarker };
 

@@ -62,26 +62,6 @@ TEST(PictureSwap, TheBackKeyDoesNotOpenAMovingBoardToTaps) {
   EXPECT_TRUE(Game()->won());
 }
 
-TEST(PictureSwap, SlidingATileOntoAnotherExchangesThem) {
-  Driver app;
-  app.Open("PictureSwap");
-  app.Wait(3);
-  const auto at = [](const char* tile) { return Scene::Find(tile)->Get<DragIt>()->m_CurrentID; };
-  const int first = at("Tile 0, 0"), second = at("Tile 1, 1");
-  app.Drag("Tile 0, 0", "Tile 1, 1", 0.5f);
-  app.Wait(0.6f);
-  EXPECT_EQ(std::pair(at("Tile 0, 0"), at("Tile 1, 1")), std::pair(second, first));
-  EXPECT_TRUE(app.HasText("Moves: 1"));
-
-  const int third = at("Tile 2, 2"), fourth = at("Tile 0, 1"), fifth = at("Tile 1, 0");
-  app.Tap("Tile 2, 2");  // A tile chosen first is let go of by a slide that starts elsewhere.
-  app.Drag("Tile 0, 1", "Tile 1, 0", 0.3f);
-  app.Wait(0.6f);
-  EXPECT_EQ(std::tuple(at("Tile 2, 2"), at("Tile 0, 1"), at("Tile 1, 0")), std::tuple(third, fifth, fourth));
-  EXPECT_TRUE(app.HasText("Moves: 2"));
-  EXPECT_FALSE(Game()->m_SelectedFirst);
-}
-
 TEST(PictureSwap, AStoredSizeOtherThanThreeOrFourGivesThree) {
   Driver app;
   for (const int size : {0, -2, 2, 5000}) {

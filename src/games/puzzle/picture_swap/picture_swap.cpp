@@ -48,19 +48,6 @@ void DragIt::OnPointerClick() {
   game->CheckWin();
 }
 
-void DragIt::OnDragBegin(const PointerEvent&) {
-  const auto game = GameManagerPuzzleGame::Instance();
-  if (game->m_SelectedFirst.get() == this) return;
-  if (game->m_SelectedFirst && game->m_CanPlay() && !InputBlockedOrPanelOpen()) ResetStuffs();
-  OnPointerClick();
-}
-
-void DragIt::OnDragEnd(const PointerEvent& event) {
-  const auto game = GameManagerPuzzleGame::Instance();
-  const auto target = event.over ? event.over->GetInParent<DragIt>() : nullptr;
-  if (target && target.get() != this && game->m_SelectedFirst.get() == this) target->OnPointerClick();
-}
-
 Ref<GameManagerPuzzleGame> GameManagerPuzzleGame::Instance() {
   static Ref<GameManagerPuzzleGame> instance;
   if (!instance) instance = Scene::Find<GameManagerPuzzleGame>();

@@ -17,10 +17,6 @@ class DragIt : public Control {
   void SetOutline(bool on);
   void OnClick(const PointerEvent&) override { OnPointerClick(); }
   void OnPointerClick() override;
-  /// A finger that slides from one tile onto another exchanges the two, as two taps would.
-  bool WantsDrag(Vec2) const override { return true; }
-  void OnDragBegin(const PointerEvent&) override;
-  void OnDragEnd(const PointerEvent& event) override;
 
  private:
   void OnStart() override;

@@ -33,10 +33,17 @@ TEST(Feeding, AFoodFollowsTheFingerInsideItsBoxAndDoesNotLeapAtTheFirstTouch) {
   EXPECT_FLOAT_EQ(pizza->position().x, pickup->minX);
   EXPECT_FLOAT_EQ(pizza->position().y, pickup->minY);
   EXPECT_FLOAT_EQ(pizza->position().z, start.z);
+  const int pulses = Haptics::pulsesFired();
   app.Up(0);
   app.Wait(0.1f);
   EXPECT_FALSE(pickup->startDraging);
   EXPECT_EQ(pickup->xSpeed, 0);
+  EXPECT_EQ(Haptics::pulsesFired(), pulses + 1) << "one pulse, from the food let go";
+
+  // A tap on the backdrop lets go of no food.
+  app.Tap(Spot(0.5, 0.16));
+  app.Wait(0.1f);
+  EXPECT_EQ(Haptics::pulsesFired(), pulses + 1);
 }
 
 }  // namespace

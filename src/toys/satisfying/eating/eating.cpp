@@ -78,10 +78,11 @@ void EatingPickup::OnUpdate() {
     ySpeed = moveSpeedCoefY;
     xSpeed = moveSpeedCoefX;
   } else if (Input::PointerUp()) {
+    // Only the food that was held answers its release: a tap elsewhere buzzes nothing, and never once per food.
+    if (startDraging && VibrationOn()) VibrateMedium();
     startDraging = false;
     slidePressedPos = FromCentre(Input::PointerPosition());
     moveMagX = moveMagY = xSpeed = ySpeed = 0;
-    if (VibrationOn()) VibrateMedium();
   }
 }
 

@@ -8,9 +8,10 @@ namespace {
 constexpr Vec3 kPlateHome{0, 0.7f, 0};
 constexpr float kPlateWidth = 8.6f, kSnackWidth = 6.4f, kBiteWidth = 1.9f;
 constexpr float kPlateSeconds = 0.8f;
-constexpr int kSnackMask = 1;
+constexpr int kSnackMask = 1, kShadowMask = 2;
+constexpr Vec3 kShadowShift{0.08f, -0.12f, 0};  ///< Away from the light, which comes from the upper left.
 
-enum Order { kPlate, kSnack };
+enum Order { kPlate, kBiteShadow, kSnack };
 
 struct Snack {
   const char* name;
@@ -42,13 +43,32 @@ class BiteCrumbs : public Component {
   }
 };
 
+/// Puts the lit part of a bite's shadow in place once the bite stands where it was made, whichever way it is turned.
+class BiteShadow : public Component {
+ public:
+  Ref<Object> lit;
+
+ private:
+  void OnStart() override { lit->SetPosition(object()->position() + kShadowShift); }
+};
+
 Template Bite(const Ref<Eating>& eating) {
   return [eating](Parent parent) {
     const auto bite = parent.Create("Bite");
     bite->Add<BiteCrumbs>()->color = kCrumbs[eating ? eating->current() : 0];
-    const auto mask = bite->Add<SpriteMask>(kit::Svg("snack_bite/bite.svg", {.pixels = 190}).WithWidth(kBiteWidth));
-    mask->maskGroup = kSnackMask;
+    const Sprite shape = kit::Svg("snack_bite/bite.svg", {.pixels = 190}).WithWidth(kBiteWidth);
+    bite->Add<SpriteMask>(shape)->maskGroup = kSnackMask;
     bite->SetLocalEuler({0, 0, Random::Float(0, 360)});
+    // The snack's cut edge throws a thin shadow on the plate inside the hole, along its side towards the light: the
+    // bite's shape, less the same shape moved away from the light.
+    const auto shadow = kit::Cutout(bite, "Bite Shadow", shape, {}, kBiteShadow);
+    const auto shade = shadow->Get<SpriteRenderer>();
+    shade->color = Color(0.3f, 0.2f, 0.25f, 0.22f);
+    shade->masking = Masking::Outside;
+    shade->maskGroup = kShadowMask;
+    const auto lit = bite->Create("Lit Part");
+    lit->Add<SpriteMask>(shape)->maskGroup = kShadowMask;
+    bite->Add<BiteShadow>()->lit = lit;
     Tween::Scale(bite, 1, 0.12f).From(0.6f).Ease(Ease::OutBack);
     return bite;
   };

@@ -9,7 +9,7 @@ using kit::Shading;
 
 /// The table is off centre, so that a ball from the world's origin drops onto the left paddle.
 constexpr Vec3 kTablePlace{0.95f, 0.2f, 0};
-constexpr float kViewWidth = 7.3f;
+constexpr float kViewWidth = 7.7f;  ///< With the camera below, the foot of the frame stays above the "Next" button.
 constexpr float kHalfWidth = 3, kArchY = 1.7f, kBottom = -4.2f;
 constexpr Vec2 kPivot{1.6f, -2.75f};  ///< Of the right paddle.
 constexpr float kPaddleLength = 1.3f, kPaddleRadius = 0.15f, kDroop = 25, kStroke = 55;
@@ -222,7 +222,7 @@ Ref<Object> AddTable(Scene& scene) {
 
 void Build(Scene& scene) {
   const auto stage = kit::FlatStage(scene, kit::Backdrop::Peach, kViewWidth);
-  stage.camera->object()->Move(kTablePlace + Vec3(0, 0.2f, 0));
+  stage.camera->object()->Move(kTablePlace + Vec3(0, -0.23f, 0));
   Physics2D::settings().substeps = 4;
   Physics::IgnoreLayers(0, 1);  // The paddles' heels lie in the sandbanks.
   const Ref<Object> table = AddTable(scene);
@@ -240,7 +240,7 @@ void Build(Scene& scene) {
 
   const Ref<Object> hud = kit::Hud(scene);
   manager->score = kit::ScoreChip(hud, "Score", Place::Top({0, -117}), "0", {.icon = "star"});
-  for (const float side : {-1.f, 1.f}) kit::HintHand(hud, "Hand", Place::Center({side * 170 - 25, -570}));
+  for (const float side : {-1.f, 1.f}) kit::HintHand(hud, "Hand", Place::Center({side * 170 - 25, -440}));
 }
 
 const Registration kPinball2D({

@@ -280,8 +280,8 @@ void AddDisplay(Ref<Object> game, Ref<plunger> launcher) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 8.35f,
-                     .target = {0, 0, 0.4f},
+                     .width = 9.6f,
+                     .target = {0, 0, 1.8f},
                      .pitch = 64,
                      .yaw = 180,
                      .groundAt = -0.55f,

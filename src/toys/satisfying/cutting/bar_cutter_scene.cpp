@@ -152,7 +152,7 @@ void Build(Scene& scene) {
   cutter->Add<gesture::Chase>(18.f);
 
   const Ref<Object> hud = kit::Hud(scene);
-  kit::HintHand(hud, "Hint", Place::Center({0, -330}),
+  kit::HintHand(hud, "Hint", Place::Center({0, -270}),
                 {.gesture = kit::HintGesture::Drag, .path = {{0, 520}}, .caption = "Push the blade through"});
 }
 

@@ -121,6 +121,10 @@ TEST_F(FavouritesMenu, TheScrollAidsComeOutWhereTheyHelpAndGoAway) {
   EXPECT_NEAR(Scene::Find("List")->Get<ScrollView>()->normalizedPosition().y, 0, 1e-3);
   app().Drag("Handle", {0.975, 0.1});
   EXPECT_NEAR(Scrolled(), 0, 1);
+
+  // The empty favourites section has nothing to scroll.
+  app().Play("drag 0.5,0.6 0.5,0.55 0.5\nwait 0.5\ntap \"Favourites\"\nwait 0.5");
+  EXPECT_FALSE(out("Side Slider") || out("To End") || out("To Top"));
 }
 
 TEST_F(FavouritesMenu, ASuggestionIsCutToWhatCanBeSentAndThankedFor) {

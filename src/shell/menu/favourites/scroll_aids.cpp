@@ -30,6 +30,19 @@ Ref<Slider> SideSlider(Parent parent) {
   return slider;
 }
 
+bool TooShortToScroll(const ScrollView& list) { return list.content->size().y < 2 * list.rect()->size().y; }
+
+/// A list that becomes short without moving, as when another section is chosen, has no use for the aids either.
+struct ShortListWatch : Component {
+  Ref<ScrollView> list;
+  std::array<Ref<SliderController>, 3> aids;
+
+  void OnUpdate() override {
+    if (!list || !TooShortToScroll(*list)) return;
+    for (const auto& aid : aids) aid->HideSlider();
+  }
+};
+
 }  // namespace
 
 void AddScrollAids(Parent parent, Ref<ScrollView> list, Ref<SelectionScript> menu) {
@@ -42,7 +55,7 @@ void AddScrollAids(Parent parent, Ref<ScrollView> list, Ref<SelectionScript> men
 
   const auto side = Park(bar->object(), bar), down = Park(toEnd->object(), bar), up = Park(toTop->object(), bar);
   list->onScrolled.Listen([=](Vec2) {
-    if (list->content->size().y < 2 * list->rect()->size().y) {
+    if (TooShortToScroll(*list)) {
       for (const auto aid : {side, down, up}) aid->HideSlider();
       return;
     }
@@ -50,6 +63,9 @@ void AddScrollAids(Parent parent, Ref<ScrollView> list, Ref<SelectionScript> men
     down->ActivateDownButton();
     up->ActivateUpButton();
   });
+  const auto watch = list->object()->Add<ShortListWatch>();
+  watch->list = list;
+  watch->aids = {side, down, up};
   // A finger takes the list over from the buttons.
   list->onDragBegin.Listen([list] { Tween::Kill(list->content); });
   bar->object()->Add<PointerEvents>()->onPress.Listen([list](const PointerEvent&) { Tween::Kill(list->content); });

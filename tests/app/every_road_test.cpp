@@ -1,6 +1,7 @@
 // The roads a user who tries everything takes through the whole app, each in one run, so that whatever one activity
 // leaves behind meets the next.
 #include "drive/monkey.h"
+#include "services/services_test.h"
 #include "shell/loading/loading.h"
 #include "shell/overlay/overlay.h"
 #include "shell/shell_test.h"
@@ -61,6 +62,42 @@ TEST_F(EveryRoad, NextLeadsThroughEveryActivityAndBackToTheFirst) {
     ASSERT_TRUE(Reaches(next, 4)) << "after " << chain[i - 1].scene;
     ExpectAFreshStart(next);
   }
+}
+
+/// The same chain under the settings that turn on the consent dialog and every ad format, closing each card that comes.
+class EveryRoadWithAds : public ServicesTest {
+ protected:
+  /// Frame by frame, closing full-screen cards on the way, until `done` holds.
+  bool PastTheAds(const std::function<bool()>& done, float seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      if (done()) return true;
+      if (app.IsShown("AdClose")) app.Tap("AdClose"), ++cardsClosed;
+      app.Frames(1);
+    }
+    return done();
+  }
+
+  int cardsClosed = 0;
+};
+
+TEST_F(EveryRoadWithAds, NextLeadsThroughEveryActivityPastTheConsentDialogAndTheCards) {
+  Configure("all-ads.json");
+  app.Restart();
+  ASSERT_TRUE(app.WaitUntil([&] { return app.IsShown("ConsentDialog"); }, 5));
+  app.Tap("AgeSlider");
+  app.Tap("Continue");
+  ASSERT_TRUE(PastTheAds([] { return Scene::Active().index() == 1; }, 20)) << "stuck on the splash";
+
+  const std::vector<ActivityInfo>& chain = Activities();
+  app.Open(chain.front().scene);
+  for (size_t i = 1; i <= chain.size(); ++i) {
+    const std::string& next = chain[i % chain.size()].scene;
+    ASSERT_TRUE(PastTheAds([&] { return app.IsShown("Next"); }, 20)) << "no Next in " << app.scene();
+    app.Tap("Next");
+    ASSERT_TRUE(PastTheAds([&] { return app.scene() == next; }, 10)) << "after " << chain[i - 1].scene;
+    EXPECT_EQ(Time::Scale(), 1) << next;
+  }
+  EXPECT_GE(cardsClosed, 2) << "the cold-start card and at least one on the way";
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ void Build(Scene& scene) {
   const auto legBite = kit::Source(sounds, "Leg Bite", ChewSound(true), {.volume = 1});
   const auto gulp = kit::Source(sounds, "Gulp", kit::sound::Gulp(0), {.volume = 1});
 
-  const auto pizzaTimeline = AddChewing(scene, "Pizza Timeline", {PizzaMesh(), {0.05f, 0.8f, -1.25f}, {-25, 0, 4}},
+  const auto pizzaTimeline = AddChewing(scene, "Pizza Timeline", {PizzaMesh(), {0.05f, 1.0f, -1.2f}, {-25, 0, 4}},
                                         kit::kYellow, pizzaBite, gulp);
   const auto legTimeline = AddChewing(scene, "Leg Timeline", {DrumstickMesh(), {0.05f, 1.62f, -1.25f}, {25, 0, 170}},
                                       Color::Hex(0xD9873F), legBite, gulp);

@@ -60,6 +60,8 @@ std::vector<Shard> Fracture(const MeshPtr& mesh, int count, uint64_t seed, int c
   }
   std::vector<Shard> shards = Cut(mesh, count, seed, capMaterial);
   const std::scoped_lock lock(guard);
+  // A whole that only the cache still holds can never be asked for again: a rebuilt mesh has a new version.
+  std::erase_if(cache, [](const auto& entry) { return entry.second.first.use_count() == 1; });
   cache.emplace(key, std::pair(mesh, shards));
   return shards;
 }

@@ -1,5 +1,6 @@
 #include "kit/fracture.h"
 
+#include "kit/shapes/cache.h"
 #include "kit/shapes/primitives.h"
 #include "kit/solid.h"
 #include "platform/physics/collider.h"
@@ -28,6 +29,22 @@ TEST_F(FractureTest, CutsIntoTheCountWithinTheWholeAndTheSameSeedGivesTheSamePie
   }
   EXPECT_EQ(Fracture(whole, 6, 3, 1)[2].mesh, shards[2].mesh);
   EXPECT_NE(Fracture(whole, 6, 4, 1)[2].center, shards[2].center);
+}
+
+TEST_F(FractureTest, TheCacheLetsGoOfWholesThatNobodyElseHolds) {
+  // Copies, which unlike the shapes themselves no other cache holds.
+  MeshPtr whole = Share(*RoundedBox({1.5f, 1, 1}));
+  const std::weak_ptr<const Mesh> wholeLeft = whole;
+  const std::weak_ptr<const Mesh> pieceLeft = Fracture(whole, 4, 5, 1)[0].mesh;
+  const MeshPtr kept = Share(*RoundedBox({1, 1.5f, 1}));
+  const std::vector<Shard> keptShards = Fracture(kept, 4, 5, 1);
+  EXPECT_FALSE(wholeLeft.expired()) << "still asked for while it lives";
+
+  whole.reset();
+  Fracture(Share(*RoundedBox({1, 1, 1.5f})), 4, 5, 1);
+  EXPECT_TRUE(wholeLeft.expired());
+  EXPECT_TRUE(pieceLeft.expired());
+  EXPECT_EQ(Fracture(kept, 4, 5, 1)[1].mesh, keptShards[1].mesh) << "a whole still held keeps its pieces";
 }
 
 TEST_F(FractureTest, BreakingSwapsTheWholeForFlyingPiecesOnce) {

@@ -52,9 +52,22 @@ int HeightThatFitsTheDesktop() {
   return SDL_GetDisplayUsableBounds(0, &desktop) == 0 ? std::min(960, desktop.h * 9 / 10) : 960;
 }
 
+bool keepsFrameMemory = false;
+
+/// With the trim threshold raised, the pages that a scene freed stay with the allocator, and a round of every
+/// activity leaves the heap as large as all their high marks together. They go back between scenes, where a few
+/// milliseconds go unseen: last, once the old scene's objects have let go.
+const Hook kReturnSceneMemory(
+    Phase::SceneLeft,
+    [] {
+      if (keepsFrameMemory) malloc_trim(0);
+    },
+    1000);
+
 }  // namespace
 
 void KeepFrameMemory() {
+  keepsFrameMemory = true;
   mallopt(M_TRIM_THRESHOLD, 48 << 20);
   mallopt(M_TOP_PAD, 4 << 20);
   mallopt(M_MMAP_THRESHOLD, 16 << 20);

@@ -33,7 +33,8 @@ class Window {
   bool _exposed = true;  ///< The window system has lost the picture.
 };
 
-/// Keeps the allocator from handing back, and faulting in again, the large buffers that every frame needs.
+/// Keeps the allocator from handing back, and faulting in again, the large buffers that every frame needs; what a
+/// scene freed goes back when the next one opens.
 void KeepFrameMemory();
 
 }  // namespace dawdle

@@ -75,6 +75,18 @@ TEST_F(Widgets, TheHandFollowsItsPathUntilATouchThatItLetsThrough) {
   EXPECT_FALSE(hint->object()->active());
 }
 
+TEST_F(Widgets, AHintCaptionHangsItsDropBelowTheLowestPointOfTheGesture) {
+  for (const auto [drop, expected] :
+       {std::pair{std::optional<float>(), 960.f - 100 - 310}, {150.f, 960.f - 100 - 150}}) {
+    HintOptions options{.path = {{0, 200}, {0, -100}}, .caption = "Slide"};
+    if (drop) options.captionDrop = *drop;
+    const auto hint = HintHand(canvas, "Hand", Place::Center(), options);
+    Frames(2);
+    EXPECT_NEAR(hint->caption->object()->position().y, expected, 1);
+    Destroy(hint->object());
+  }
+}
+
 TEST_F(Widgets, ABlinkActsWhileTheScreenIsCoveredAndLeavesItTouchable) {
   const auto fader = Fade(scene());
   std::vector<float> alphas;

@@ -75,7 +75,7 @@ void Hint::Pose() {
 float Hint::CaptionHeight() const {
   float lowest = 0;
   for (const Vec2 point : options.path) lowest = std::min(lowest, point.y);
-  return lowest - 310;
+  return lowest - options.captionDrop;
 }
 
 Ref<Hint> HintHand(Parent parent, std::string name, const Place& place, const HintOptions& options) {

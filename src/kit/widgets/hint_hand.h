@@ -14,7 +14,8 @@ struct HintOptions {
   float seconds = 1.1f;                    ///< Of the drag or the hold.
   Ref<Object> target;                      ///< Starts on this world object or control; the place's offset is added.
   std::string caption;
-  bool untilTouch = true;  ///< Hides its object at the first touch. Showing the object starts it again.
+  bool untilTouch = true;   ///< Hides its object at the first touch. Showing the object starts it again.
+  float captionDrop = 310;  ///< From the lowest point of the gesture down to the middle of the caption.
 };
 
 /// A hand that acts out a gesture over and over. It lets touches through.

@@ -198,8 +198,9 @@ void Build(Scene& scene) {
   tally->progress = kit::ProgressBar(hud, "Progress", Place::Top({120, -290}, {620, 44}), 0, kit::kOrange);
   tally->freed = kit::Banner(hud, "Freed", Place::Center({0, -480}), "Perfect!");
   tally->broken = kit::Banner(hud, "Broken", Place::Center({0, -480}), "It cracked!", kit::kCoral);
-  kit::HintHand(hud, "Hint", Place::Center({-90, -470}),
-                {.path = {{90, 370}, {-90, 310}, {-70, 500}}, .seconds = 1.8f, .caption = "Trace it"});
+  kit::HintHand(
+      hud, "Hint", Place::Center({-90, -470}),
+      {.path = {{90, 370}, {-90, 310}, {-70, 500}}, .seconds = 1.8f, .caption = "Trace it", .captionDrop = 170});
 
   AddManagers(scene)->dalgonaBiscuits = {
       Biscuit("Star Biscuit", Stamp::Star, tally), Biscuit("Heart Biscuit", Stamp::Heart, tally),

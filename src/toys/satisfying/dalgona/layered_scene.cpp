@@ -157,9 +157,11 @@ void Build(Scene& scene) {
           ->object();
   chooser->TextLife =
       kit::ScoreChip(hud, "Lives", Place::Top({310, -295}), "3", {.icon = "favorite", .iconColor = kit::kCoral});
-  kit::HintHand(
-      hud, "Hint", Place::Center({-40, -540}),
-      {.path = {{190, 260}, {-120, 230}, {190, 200}, {-120, 180}}, .seconds = 1.8f, .caption = "Scrape it free"});
+  kit::HintHand(hud, "Hint", Place::Center({-40, -540}),
+                {.path = {{190, 260}, {-120, 230}, {190, 200}, {-120, 180}},
+                 .seconds = 1.8f,
+                 .caption = "Scrape it free",
+                 .captionDrop = 170});
 }
 
 const Registration kDalgonaLayered({.scene = "DalgonaLayered",

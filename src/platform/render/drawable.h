@@ -39,6 +39,10 @@ class Drawable : public Listed<Drawable> {
 
   /// In the world. Empty when there is nothing to draw.
   virtual Bounds bounds() const = 0;
+  /// In its object's own space, or empty if not known. A box that turns with the object fits closer on the screen.
+  virtual Bounds ownBounds() const { return {}; }
+  /// How far in its object's own space it reaches from the centre of `ownBounds`. A ball fits closer so than in a box.
+  virtual float ownReach() const { return kInfinity; }
   /// Whether a camera saw its bounds at the end of the last frame.
   bool isVisible() const { return _visible; }
   /// Appends what `camera` is to draw. Called only when a picture is wanted, so it must not affect the simulation.

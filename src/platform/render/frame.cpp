@@ -95,9 +95,9 @@ void GatherLights(Frame& frame, const Camera& camera) {
   }
 }
 
-void Cover(Rect& covered, const Bounds& box, const Mat4& worldToClip) {
+void Cover(Rect& covered, const Bounds& box, const Mat4& boxToClip) {
   for (int i = 0; i < 8; ++i) {
-    const Vec4 clip = worldToClip * Vec4(glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4)), 1);
+    const Vec4 clip = boxToClip * Vec4(glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4)), 1);
     if (!(clip.w > 1e-4f)) {
       covered = {Vec2(0), Vec2(1)};
       return;
@@ -105,6 +105,32 @@ void Cover(Rect& covered, const Bounds& box, const Mat4& worldToClip) {
     const Vec2 point = glm::clamp(Vec2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f);
     covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
   }
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (!(b.min.x <= b.max.x && b.min.y <= b.max.y)) return a;
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// Where on the screen, from 0 to 1, a drawable may show: within the box that turns with it, if it has one, and
+/// within the ball around it.
+Rect CoverOf(const Drawable& drawable, const Bounds& box, const View& view) {
+  const Mat4 worldToClip = view.projection * view.worldToView;
+  Rect boxed{Vec2(1), Vec2(0)};
+  const Bounds own = drawable.ownBounds();
+  if (own.empty()) {
+    Cover(boxed, box, worldToClip);
+    return boxed;
+  }
+  const Mat4& toWorld = drawable.object()->matrix();
+  Cover(boxed, own, worldToClip * toWorld);
+  const float reach =
+      drawable.ownReach() * std::max({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
+  if (!(reach < kInfinity)) return boxed;
+  const Vec3 centre(view.worldToView * toWorld * Vec4(own.center(), 1));
+  Rect balled{Vec2(1), Vec2(0)};
+  Cover(balled, {centre - reach, centre + reach}, view.projection);
+  return {glm::max(boxed.min, balled.min), glm::min(boxed.max, balled.max)};
 }
 
 /// Whether its contact shadow depends on its underside. That of a small thing can go by its top.
@@ -149,6 +175,7 @@ void GatherView(Frame& frame, const Camera& camera, uint32_t layersDone, const s
 
     items.clear();
     Guarded(drawable, [&] { drawable->Collect(camera, items); });
+    const Rect covers = seen ? CoverOf(*drawable, box, view) : Rect();
     for (DrawItem& item : items) {
       if (!IsDrawable(item)) continue;
       if (casts && item.castShadows) {
@@ -156,7 +183,7 @@ void GatherView(Frame& frame, const Camera& camera, uint32_t layersDone, const s
         shadows.area = {glm::min(shadows.area.min, Vec2(inMap.min)), glm::max(shadows.area.max, Vec2(inMap.max))};
       }
       if (!seen) continue;
-      Cover(frame.covered, box, worldToClip);
+      frame.covered = Union(frame.covered, covers);
       if (item.material->shader && !item.material->shader->displace.empty()) frame.covered = {Vec2(0), Vec2(1)};
       File(frame, view,
            {std::move(item), drawable->sortingOrder, drawable->masking, drawable->maskGroup & 7,

@@ -74,14 +74,27 @@ MeshPtr MeshRenderer::posedMesh() const {
   return _posed;
 }
 
-Bounds MeshRenderer::bounds() const {
+Bounds MeshRenderer::ownBounds() const {
   const MeshPtr shown = posedMesh();
   if (!shown) return {};
   if (_boundsFrom != StateOf(shown)) {
     _boundsFrom = StateOf(shown);
     _localBounds = shown->bounds();
+    float squared = 0;
+    for (const Vec3& position : shown->positions) {
+      const Vec3 offset = position - _localBounds.center();
+      squared = std::max(squared, glm::dot(offset, offset));
+    }
+    _localReach = std::sqrt(squared);
   }
-  return _localBounds.empty() ? Bounds() : _localBounds.Transformed(object()->matrix());
+  return _localBounds;
+}
+
+float MeshRenderer::ownReach() const { return ownBounds().empty() ? 0 : _localReach; }
+
+Bounds MeshRenderer::bounds() const {
+  const Bounds own = ownBounds();
+  return own.empty() ? Bounds() : own.Transformed(object()->matrix());
 }
 
 void MeshRenderer::Collect(const Camera& camera, std::vector<DrawItem>& items) {

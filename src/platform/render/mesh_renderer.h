@@ -29,6 +29,8 @@ class MeshRenderer : public Drawable {
   MeshPtr posedMesh() const;
 
   Bounds bounds() const override;
+  Bounds ownBounds() const override;
+  float ownReach() const override;
   void Collect(const Camera& camera, std::vector<DrawItem>& items) override;
 
  private:
@@ -43,6 +45,7 @@ class MeshRenderer : public Drawable {
   mutable std::vector<float> _posedWeights;
   mutable MeshState _posedFrom;
   mutable Bounds _localBounds;
+  mutable float _localReach = 0;
   mutable MeshState _boundsFrom;
 };
 

@@ -58,6 +58,48 @@ TEST_F(RendererTest, NearFacesHideFarOnesAndBacksAreCulledEvenInAMirror) {
   EXPECT_TRUE(Shows({}, kGreen));
 }
 
+TEST_F(RendererTest, TheAreaLeftForMultisamplingHugsATurnedBallYetHoldsAllOfIt) {
+  _camera->orthographic = false;
+  auto ball = std::make_shared<Mesh>();
+  for (int i = 0; i <= 8; ++i) {
+    for (int j = 0; j < 16; ++j) {
+      const float down = Radians(22.5f * i), around = Radians(22.5f * j);
+      ball->positions.push_back(
+          Vec3(std::sin(down) * std::cos(around), std::cos(down), std::sin(down) * std::sin(around)) * 2.f);
+      if (i > 0)
+        ball->indices.insert(ball->indices.end(),
+                             {uint32_t((i - 1) * 16 + j), uint32_t(i * 16 + j), uint32_t(i * 16 + (j + 1) % 16)});
+    }
+  }
+  const Ref<Object> object = scene().Create("Ball", {0.5f, 0.5f, 0});
+  object->Add<MeshRenderer>(ball, Material{.color = kRed});
+  object->SetEuler({45, 35, 0});
+  object->SetLocalScale(Vec3(1.2f));
+
+  const render::Frame frame = render::GatherFrame({});
+  const Mat4 worldToClip = _camera->projectionMatrix() * _camera->viewMatrix();
+  Rect drawn{Vec2(1), Vec2(0)}, worldBox{Vec2(1), Vec2(0)};
+  const Bounds box = object->Get<MeshRenderer>()->bounds();
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 clip = worldToClip * Vec4(glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4)), 1);
+    const Vec2 point = Vec2(clip) / clip.w * 0.5f + 0.5f;
+    worldBox = {glm::min(worldBox.min, point), glm::max(worldBox.max, point)};
+  }
+  for (const Vec3& position : ball->positions) {
+    const Vec4 clip = worldToClip * object->matrix() * Vec4(position, 1);
+    const Vec2 point = Vec2(clip) / clip.w * 0.5f + 0.5f;
+    drawn = {glm::min(drawn.min, point), glm::max(drawn.max, point)};
+  }
+  const Rect screen{Vec2(0), Vec2(1)};
+  ASSERT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max));
+  EXPECT_TRUE(frame.covered.Contains(drawn.min - 1e-4f) && frame.covered.Contains(drawn.max + 1e-4f))
+      << frame.covered.min.x << " " << frame.covered.min.y << " " << frame.covered.max.x << " " << frame.covered.max.y
+      << " holds not " << drawn.min.x << " " << drawn.min.y << " " << drawn.max.x << " " << drawn.max.y;
+  const Vec2 size = frame.covered.size(), loose = worldBox.size(), tight = drawn.size();
+  EXPECT_LT(size.x * size.y, 0.75f * loose.x * loose.y);
+  EXPECT_LT(size.x * size.y, 1.6f * tight.x * tight.y);
+}
+
 TEST_F(RendererTest, SubmeshesBlendShapesAndEditsReachThePicture) {
   const auto shared = Square();
   shared->blendShapes.push_back({.positions = std::vector<Vec3>(4, Vec3(0, 8, 0))});

@@ -124,7 +124,7 @@ void Build(Scene& scene) {
   constexpr std::array kColors{kit::kCoral, kit::kViolet, kit::kTeal, kit::kPink, kit::kYellow};
   std::vector<Ref<Object>> buttons;
   for (int i = 0; i < static_cast<int>(kColors.size()); ++i) {
-    buttons.push_back(kit::RoundButton(hud, fmt::format("Polish {}", i + 1), Place::Bottom({(i - 2) * 170.f, 300}),
+    buttons.push_back(kit::RoundButton(hud, fmt::format("Polish {}", i + 1), Place::Bottom({(i - 2) * 170.f, 410}),
                                        "water_drop", {}, {.color = kColors[i]})
                           ->object());
   }

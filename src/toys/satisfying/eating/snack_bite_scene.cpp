@@ -85,7 +85,7 @@ void Build(Scene& scene) {
   std::vector<Ref<Object>> buttons;
   for (int snack = 0; snack < static_cast<int>(kSnacks.size()); ++snack) {
     const float x = (snack - 1.5f) * 220;
-    buttons.push_back(kit::PictureButton(hud, fmt::format("Snack {}", snack + 1), Place::Bottom({x, 330}, {180, 180}),
+    buttons.push_back(kit::PictureButton(hud, fmt::format("Snack {}", snack + 1), Place::Bottom({x, 440}, {180, 180}),
                                          SnackArt(snack))
                           ->object());
   }

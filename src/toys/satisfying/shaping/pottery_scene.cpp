@@ -75,9 +75,9 @@ void Build(Scene& scene) {
   touch->Add<BoxCollider>(Vec3(3.6f, 3.4f, 2.6f));
 
   const auto hud = kit::Hud(scene);
-  kit::Label(hud, "Speed Caption", Place::Bottom({-160, 400}), "Shaping speed", {.size = 44});
-  const auto value = kit::Label(hud, "Speed Value", Place::Bottom({250, 400}), "0.90", {.size = 44});
-  const auto slider = kit::SliderBar(hud, "Speed", Place::Bottom({-40, 290}, {720, 90}), {.min = 0.3f, .max = 3});
+  kit::Label(hud, "Speed Caption", Place::Bottom({-160, 500}), "Shaping speed", {.size = 44});
+  const auto value = kit::Label(hud, "Speed Value", Place::Bottom({250, 500}), "0.90", {.size = 44});
+  const auto slider = kit::SliderBar(hud, "Speed", Place::Bottom({-40, 390}, {720, 90}), {.min = 0.3f, .max = 3});
 
   const auto vertical = touch->Add<PotteryVerticleMovement>();
   vertical->pottery = pot;

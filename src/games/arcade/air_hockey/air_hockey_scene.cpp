@@ -136,8 +136,8 @@ void AddControls(Scene& scene, Ref<DiskController> match) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Night,
-                     .width = 9.9f,
-                     .target = {0, 0, 0.05f},
+                     .width = 11,
+                     .target = {0, 0, -0.95f},
                      .pitch = 57,
                      .groundAt = -0.75f,
                      .fieldOfView = 22});

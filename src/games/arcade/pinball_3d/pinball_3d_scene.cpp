@@ -319,7 +319,7 @@ const Registration kPinball3D({
     .categories = {Category::Arcade},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.5f, 0.505f}, .size = 1.4f, .wait = 1},
+    .icon = {.center = {0.5f, 0.425f}, .size = 1.22f, .wait = 1},
 });
 
 }  // namespace

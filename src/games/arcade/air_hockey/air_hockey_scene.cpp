@@ -136,8 +136,8 @@ void AddControls(Scene& scene, Ref<DiskController> match) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Night,
-                     .width = 9.9f,
-                     .target = {0, 0, 0.05f},
+                     .width = 11,
+                     .target = {0, 0, -0.95f},
                      .pitch = 57,
                      .groundAt = -0.75f,
                      .fieldOfView = 22});
@@ -156,7 +156,7 @@ const Registration kAirHockey({
     .build = Build,
     .usesBackKey = true,
     .showcase = true,
-    .icon = {.center = {0.5f, 0.395f}, .size = 0.88f, .wait = 0.2f, .script = "down 1 0.38,0.56"},
+    .icon = {.center = {0.5f, 0.3625f}, .size = 0.79f, .wait = 0.2f, .script = "down 1 0.39,0.51"},
 });
 
 }  // namespace

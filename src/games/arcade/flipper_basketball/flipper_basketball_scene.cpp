@@ -215,7 +215,7 @@ void Build(Scene& scene) {
 
   const Ref<Object> hud = kit::Hud(scene);
   manager->Scores = kit::ScoreChip(hud, "Score", Place::Top({0, -117}), "0", {.icon = "sports_basketball"});
-  kit::HintHand(hud, "Hand", Place::Center({130, 0}), {.target = Scene::Find("Pedal")});
+  kit::HintHand(hud, "Hand", Place::Center({-60, 0}), {.target = Scene::Find("Pedal")});
 }
 
 const Registration kFlipperBasketball({

@@ -249,7 +249,7 @@ const Registration kPinball2D({
     .categories = {Category::Arcade},
     .color = kit::kTeal,
     .build = Build,
-    .icon = {.center = {0.5f, 0.5f}, .size = 1.38f, .wait = 0.3f},
+    .icon = {.center = {0.5f, 0.465f}, .size = 1.31f, .wait = 0.3f},
 });
 
 }  // namespace

@@ -253,11 +253,13 @@ void AddDisplay(Ref<Object> game, Ref<plunger> launcher) {
   const auto display = game->Add<UIManager>();
   display->scoreText =
       kit::ScoreChip(hud, "Score", Place::Top({0, -117}), "", {.color = kit::kInk, .ink = kit::kYellow});
-  launcher->hand =
-      kit::HintHand(
-          hud, "Hand", Place::Center({-20, 0}),
-          {.gesture = kit::HintGesture::Hold, .target = Scene::Find("Handle"), .caption = "Hold", .untilTouch = false})
-          ->object();
+  launcher->hand = kit::HintHand(hud, "Hand", Place::Center({-20, 0}),
+                                 {.gesture = kit::HintGesture::Hold,
+                                  .target = Scene::Find("Handle"),
+                                  .caption = "Hold",
+                                  .untilTouch = false,
+                                  .captionDrop = 250})
+                       ->object();
   const Ref<Object> banner = kit::Banner(hud, "Mission Banner", Place::Center({0, 700}, {620, 130}), "");
   const auto missions = game->Get<MissionManager>();
   missions->completed.Listen([=, clip = sound::Success()](const Mission& mission) {
@@ -321,7 +323,7 @@ const Registration kPinball3D({
     .categories = {Category::Arcade},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.5f, 0.505f}, .size = 1.4f, .wait = 1},
+    .icon = {.center = {0.5f, 0.425f}, .size = 1.22f, .wait = 1},
 });
 
 }  // namespace

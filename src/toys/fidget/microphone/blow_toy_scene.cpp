@@ -154,12 +154,12 @@ void Build(Scene& scene) {
 
   kit::Label(hud, "Caption", Place::Top({0, -260}),
              Microphone::HasDevice() ? "Blow to lift the shutter" : "Hold Space to blow", {.size = 52});
-  const auto card = kit::Card(hud, "Sensitivity card", Place::Bottom({0, 330}, {920, 200}));
+  const auto card = kit::Card(hud, "Sensitivity card", Place::Bottom({-185, 330}, {600, 200}));
   kit::Label(card, "Sensitivity label", Place::TopLeft({60, -42}), "Sensitivity",
              {.size = 40, .align = TextAlign::Left});
   toy->value =
       kit::Label(card, "Sensitivity", Place::TopRight({-60, -42}), "", {.size = 40, .align = TextAlign::Right});
-  toy->slider = kit::SliderBar(card, "Slider", Place::Bottom({0, 62}, {800, 70}),
+  toy->slider = kit::SliderBar(card, "Slider", Place::Bottom({0, 62}, {480, 70}),
                                {.min = 0.2f, .max = 10, .value = kFirstSensitivity});
   toy->slider->onChanged.Listen([toy](float) { toy->OnValueChange(); });
 

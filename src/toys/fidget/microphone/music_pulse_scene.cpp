@@ -100,7 +100,7 @@ void Build(Scene& scene) {
   std::vector<Sprite> pictures;
   for (const Tune& tune : kTunes) pictures.push_back(kit::Emoji(tune.emoji));
   const auto tunes =
-      kit::ChooserRow(hud, "Tunes", Place::Bottom({0, 330}), kit::PictureChoices(pictures), [music](int index) {
+      kit::ChooserRow(hud, "Tunes", Place::Bottom({0, 430}), kit::PictureChoices(pictures), [music](int index) {
         const AudioClip clip = sound::Music(kTunes[index].mood, kTunes[index].variant);
         if (music->clip != clip || !music->isPlaying()) music->Play(clip);
       });

@@ -111,12 +111,12 @@ void Build(Scene& scene) {
   const auto hud = kit::Hud(scene);
   kit::Label(hud, "Caption", Place::Top({0, -260}),
              Microphone::HasDevice() ? "Talk or sing to puff it up" : "Hold Space to puff it up", {.size = 52});
-  const auto card = kit::Card(hud, "Sensitivity card", Place::Bottom({0, 330}, {920, 200}));
+  const auto card = kit::Card(hud, "Sensitivity card", Place::Bottom({-185, 330}, {600, 200}));
   kit::Label(card, "Sensitivity label", Place::TopLeft({60, -42}), "Sensitivity",
              {.size = 40, .align = TextAlign::Left});
   scale->value = kit::Label(card, "Sensitivity", Place::TopRight({-60, -42}), fmt::format("{:.2f}", kFirstSensitivity),
                             {.size = 40, .align = TextAlign::Right});
-  scale->slider = kit::SliderBar(card, "Slider", Place::Bottom({0, 62}, {800, 70}),
+  scale->slider = kit::SliderBar(card, "Slider", Place::Bottom({0, 62}, {480, 70}),
                                  {.min = 1, .max = 20, .value = kFirstSensitivity});
   scale->slider->onChanged.Listen([scale](float) { scale->OnValueChange(); });
 }

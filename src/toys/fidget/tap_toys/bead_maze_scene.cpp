@@ -179,7 +179,7 @@ void Build(Scene& scene) {
   }
 
   const auto hud = kit::Hud(scene);
-  const auto tip = kit::Card(hud, "Tip", Place::Bottom({0, 260}, {600, 140}));
+  const auto tip = kit::Card(hud, "Tip", Place::Bottom({-190, 260}, {600, 140}));
   kit::Label(tip, "Caption", Place::Fill(36, 0, 150, 0), "Slide the beads", {.size = 40});
   const auto hint =
       kit::HintHand(hud, "Hint", Place::Center(), {.path = {{260, 120}}, .target = Scene::Find("Bead 1")});

@@ -9,9 +9,10 @@ constexpr float kViewWidth = 8.6f;
 constexpr float kCameraStart = 6;
 constexpr Vec3 kMirror{0, 1.2f, 0};
 constexpr float kPaneHalfWidth = 2.9f, kArchCenter = 2.4f, kPaneBottom = -2.9f;  ///< Of the glass, in the world.
-constexpr Vec3 kToolStart{1.1f, -3.9f, 0};  ///< Below the glass, so that it cleans nothing before a touch.
-constexpr float kBand = 1.8f;               ///< Width of the foam and of the wiped stripe.
-constexpr Vec2 kReach{1.8f, 1.0f};          ///< What the spray or the blade covers at once.
+constexpr Vec3 kToolStart{-0.9f, -3.9f,
+                          0};       ///< Below the glass, so that it cleans nothing before a touch, left of "Next".
+constexpr float kBand = 1.8f;       ///< Width of the foam and of the wiped stripe.
+constexpr Vec2 kReach{1.8f, 1.0f};  ///< What the spray or the blade covers at once.
 constexpr float kGrimeSpacing = 0.62f, kFilmSpacing = 0.34f;
 constexpr std::array kGrimeLooks{"smear", "spots", "smear", "spots", "print"};
 constexpr int kFoamMask = 1, kWipedMask = 2;

@@ -9,11 +9,12 @@ constexpr float kViewWidth = 8.6f;
 constexpr float kCameraStart = 6;  ///< The camera slides in from the right.
 constexpr float kCameraRise =
     0.8f;  ///< Lowers the rug on screen, so that the vacuum at its top edge clears the buttons.
-constexpr Vec3 kToolStart{0.2f, -5.3f, 0};  ///< Off the rug, so that it takes nothing in before a touch.
-constexpr float kJoint = 1.2f;              ///< From the tool's pivot to the middle of its head, which keeps the
-                                            ///< fixed drag rectangle even about the rug.
-constexpr Vec2 kNozzle{2.3f, 1.4f};         ///< What the head takes in.
-constexpr float kStripe = 2.3f;             ///< Width of a clean stripe.
+constexpr Vec3 kToolStart{-2, -5.3f,
+                          0};        ///< Off the rug, so that it takes nothing in before a touch, and left of "Next".
+constexpr float kJoint = 1.2f;       ///< From the tool's pivot to the middle of its head, which keeps the
+                                     ///< fixed drag rectangle even about the rug.
+constexpr Vec2 kNozzle{2.3f, 1.4f};  ///< What the head takes in.
+constexpr float kStripe = 2.3f;      ///< Width of a clean stripe.
 constexpr int kColumns = 8, kRows = 12;
 constexpr Vec2 kDirtSpread{6.2f, 8.4f};
 constexpr std::array kDirtLooks{"fluff", "crumb", "hair"};

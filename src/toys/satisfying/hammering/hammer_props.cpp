@@ -151,8 +151,8 @@ std::vector<AudioClip> WoodTakes() {
 
 kit::StageParts BoardStage(Parent scene, float top) {
   return kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
-                            .width = 15.2f,
-                            .target = {-0.6f, top, 0},
+                            .width = 16.4f,
+                            .target = {-1.4f, top, 0},
                             .pitch = 58,
                             .yaw = 90,
                             .groundAt = top - 1.6f});

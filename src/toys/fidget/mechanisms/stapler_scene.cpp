@@ -95,10 +95,10 @@ AudioClip PressSound(int variant) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 5.2f,
-                     .target = {-0.8f, kDesk + 0.2f, 1.2f},
-                     .pitch = 48,
-                     .yaw = 35,
+                     .width = 4.3f,
+                     .target = {-0.9f, kDesk + 0.3f, 1.1f},
+                     .pitch = 40,
+                     .yaw = 28,
                      .groundAt = kDesk});
 
   const auto stapler = scene.Create("Stapler");
@@ -139,7 +139,7 @@ const Registration kStapler({
     .categories = {Category::Fidget, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.56f, 0.44f}, .size = 0.72f},
+    .icon = {.center = {0.6f, 0.43f}, .size = 0.85f},
 });
 
 }  // namespace

@@ -70,6 +70,32 @@ MeshPtr StitchesMesh() {
   return stitches.Build();
 }
 
+/// A pencil case's trim: piping round the outer edges, a fabric stop over the end of the teeth, and a sewn-on label.
+MeshPtr TrimMesh() {
+  kit::Assembly trim;
+  const float edge = kPanelWidth - 0.04f, top = kPanelTop - 0.04f, bottom = kPanelBottom + 0.04f, r = kCorner - 0.04f;
+  for (const float side : {-1.f, 1.f}) {
+    kit::Path piping{{side * 1.9f, top, -0.06f}};
+    for (int i = 0; i <= 6; ++i) {
+      const float a = Radians(90 - 15.f * i);
+      piping.push_back({side * (edge - r + r * std::cos(a)), top - r + r * std::sin(a), -0.06f});
+    }
+    for (int i = 0; i <= 6; ++i) {
+      const float a = Radians(-15.f * i);
+      piping.push_back({side * (edge - r + r * std::cos(a)), bottom + r + r * std::sin(a), -0.06f});
+    }
+    piping.push_back({side * 0.02f, bottom, -0.06f});
+    trim.Add(kit::Tube(piping, 0.09f, {.detail = 0.5f}), {.color = kit::kCoral});
+  }
+  trim.Add(kit::Extrude(kit::outline::RoundedRect({0.9f, 0.7f}, 0.2f), 0.14f, {.bevel = 0.05f}),
+           {.at = {0, kPanelBottom + 0.45f, -0.14f}, .color = kit::kCoral});
+  trim.Add(kit::Extrude(kit::outline::RoundedRect({1.3f, 0.8f}, 0.16f), 0.06f, {.bevel = 0.025f}),
+           {.at = {-3.05f, kPanelBottom + 1.1f, -0.08f}, .color = kit::kCream});
+  trim.Add(kit::Extrude(kit::outline::Heart(0.36f), 0.05f, {.bevel = 0.02f}),
+           {.at = {-3.05f, kPanelBottom + 1.1f, -0.13f}, .color = kit::kCoral});
+  return trim.Build();
+}
+
 MeshPtr SliderMesh() {
   kit::Assembly slider;
   slider.Add(kit::RoundedBox({0.8f, 0.95f, 0.34f}, 0.14f), {.at = {0, 0, -0.2f}});
@@ -103,6 +129,7 @@ void Build(Scene& scene) {
   const auto right = kit::Solid(zip, "Right", Colored(HalfMesh(1, kTop), kTop), kit::Felt());
   for (const auto& half : {left, right}) half->Get<MeshRenderer>()->material.doubleSided = true;
   kit::Solid(zip, "Stitches", StitchesMesh(), kit::Felt())->Get<MeshRenderer>()->castShadows = false;
+  kit::Solid(zip, "Trim", TrimMesh(), kit::Felt());
   std::vector<Ref<Object>> teeth;
   const MeshPtr tooth = kit::RoundedBox({0.44f, 0.19f, 0.18f}, 0.07f, 0.5f);
   for (int i = 0; i < 2 * kTeeth; ++i) {

@@ -148,11 +148,44 @@ Ref<Object> DoubleEndBag(Ref<Object> bags) {
   return bag;
 }
 
+/// The gym around the bags: a padded mat on the floor, steel brackets that tie the beam to the ceiling, and wall
+/// bars behind on the left.
+void AddGym(Scene& scene) {
+  kit::Assembly mat;
+  mat.Add(kit::RoundedBox({6.2f, 0.05f, 3.2f}, 0.02f), {.color = kit::kTeal});
+  for (const float x : {-1.55f, 0.f, 1.55f}) {
+    mat.Add(kit::RoundedBox({0.03f, 0.012f, 3.1f}, 0.005f), {.at = {x, 0.026f, 0}, .color = Color::Hex(0x3AAFAD)});
+  }
+  mat.Add(kit::RoundedBox({5.9f, 0.012f, 0.06f}, 0.005f), {.at = {0, 0.026f, -1.4f}, .color = kit::kCream});
+  kit::Solid(scene, "Mat", mat.Baked({.strength = 0.5f}), kit::Plastic(), {0, 0.025f, 0.3f})
+      ->Get<MeshRenderer>()
+      ->castShadows = false;
+
+  kit::Assembly brackets;
+  for (const float x : {-1.6f, 1.6f}) {
+    brackets.Add(kit::RoundedBox({0.34f, 1.6f, 0.5f}, 0.06f), {.at = {x, kBeam + 1.1f, 0.1f}, .color = kit::kSteel});
+    for (const float y : {kBeam + 0.55f, kBeam + 0.95f}) {
+      brackets.Add(kit::Cylinder(0.06f, 0.06f, 0.02f), {.at = {x, y, -0.17f}, .turn = {90, 0, 0}, .color = kit::kInk});
+    }
+  }
+  kit::Solid(scene, "Brackets", brackets.Baked({.strength = 0.5f}), kit::Metal());
+
+  kit::Assembly bars;
+  for (const float x : {-2.05f, -1.3f}) {
+    bars.Add(kit::RoundedBox({0.16f, 6.4f, 0.16f}, 0.06f), {.at = {x, 3.2f, 0}});
+  }
+  for (int i = 0; i < 11; ++i) {
+    bars.Add(kit::Cylinder(0.05f, 0.75f, 0.02f, 0.5f), {.at = {-1.675f, 0.45f + 0.5f * i, 0}, .turn = {0, 0, 90}});
+  }
+  kit::Solid(scene, "Wall bars", bars.Baked({.strength = 0.6f}), kit::Wood(kit::kBeech), {0, 0, 1.6f});
+}
+
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 4.7f, .target = {0, 3.05f, 0}, .pitch = 6});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 4.7f, .target = {0, 2.8f, 0}, .pitch = 6});
   const auto camera = Scene::Find("Main Camera");
   Tween::PunchPosition(camera, {0.05f, 0.035f, 0}, 0.28f, 5).Preset();
 
+  AddGym(scene);
   kit::Solid(scene, "Beam", kit::RoundedBox({7, 0.4f, 0.6f}, 0.12f), kit::Wood(kit::kWalnut), {0, kBeam + 0.2f, 0.1f});
   const auto bags = scene.Create("Bags");
   const auto manager = scene.Create("Rules")->Add<BoxingBagManager>();
@@ -184,7 +217,7 @@ const Registration kBoxingBag({
     .categories = {Category::Fidget, Category::Arcade},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.5f, 0.48f}, .size = 1},
+    .icon = {.center = {0.5f, 0.55f}, .size = 1},
 });
 
 }  // namespace

@@ -55,7 +55,7 @@ void BuildSplash(Scene& scene) {
 
 void AddSandButton(Ref<MenuManager> menus, int index) {
   const SandLook& sand = Sands().at(index);
-  const Place place = Place::Center({index % 2 ? 212 : -212, (1 - index / 2) * 380}, {392, 354});
+  const Place place = Place::Center({index % 2 ? 226 : -226, (1 - index / 2) * 410}, {424, 384});
   const Ref<Object> button = kit::Card(menus->sandBGs, sand.name, place, kWhite, 56)->object();
   Sprite patch = sand.sample;
   patch.region = {{0, 0.135f}, {1, 0.865f}};
@@ -68,11 +68,21 @@ void AddSandButton(Ref<MenuManager> menus, int index) {
 void BuildPicker(Scene& scene) {
   AddBeach(scene);
   AddSea(scene.Create("Shore", {0, 7.2f, 0}));
+  // Finds washed up below the sands, clear of the button that leads on.
+  const struct {
+    int group, index;
+    Vec2 at;
+    float width, degrees;
+  } kFinds[] = {{1, 1, {-3.75f, -8.15f}, 2, 12}, {2, 0, {-1.55f, -8.7f}, 1.2f, 0}, {0, 0, {0.95f, -8.3f}, 1.6f, -20}};
+  for (const auto& find : kFinds) {
+    kit::WorldSprite(scene, "Find", StickerArt(find.group, find.index), find.width, Vec3(find.at, 0), kStrokesOrder + 1)
+        ->SetLocalEuler({0, 0, find.degrees});
+  }
   const Ref<MenuManager> menus = AddCanvas(scene);
   menus->sandSelectMenu = kit::Panel(menus->object()->FindChild("Menus"), "SandSelect");
-  kit::Label(menus->sandSelectMenu, "Heading", Place::Top({0, -368}), "Choose your sand",
-             {.size = 76, .color = kDriftwood});
-  menus->sandBGs = kit::Panel(menus->sandSelectMenu, "ButtonsHolder", Place::Center({0, -45}));
+  kit::Label(menus->sandSelectMenu, "Heading", Place::Top({0, -352}), "Choose your sand",
+             {.size = 80, .color = kDriftwood});
+  menus->sandBGs = kit::Panel(menus->sandSelectMenu, "ButtonsHolder", Place::Center({0, -72}));
   for (int i = 0; i < kSandCount; ++i) AddSandButton(menus, i);
   AddRatePopUp(menus);
   AddClickSounds(menus->object(), menus);

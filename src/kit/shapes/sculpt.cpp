@@ -75,10 +75,6 @@ MeshKey Sculpt::key() const {
   return key;
 }
 
-Field Sculpt::AsField() const {
-  return {key(), bounds(), [copy = std::make_shared<const Sculpt>(*this)](Vec3 p) { return copy->Distance(p); }};
-}
-
 void Sculpt::ApplyColors(Mesh& mesh) const {
   const Color first = _steps[0].color.value_or(_color);
   mesh.colors.assign(mesh.positions.size(), first);

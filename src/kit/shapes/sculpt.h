@@ -58,8 +58,6 @@ class Sculpt {
   float Distance(Vec3 point) const { return DistanceAfter(_steps.size(), point); }
   /// Roomy rather than tight.
   Bounds bounds() const;
-  /// The solid without its colours, to place, repeat or use in another sculpt.
-  Field AsField() const;
 
  private:
   enum class Action { Add, Carve, Intersect, Paint };

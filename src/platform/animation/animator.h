@@ -36,7 +36,6 @@ class Animator : public AnimationPlayer {
   bool flag(const std::string& name) const { return _flags.contains(name) && _flags.at(name); }
   /// The last one played; empty before the first.
   const std::string& state() const { return _state; }
-  bool HasState(const std::string& name) const { return _states.contains(name); }
 
  private:
   struct TriggerRule {

@@ -35,7 +35,6 @@ Tween Tween::OnStart(Callback call) const { return With([&](TweenState& s) { s.o
 Tween Tween::OnUpdate(Callback call) const { return With([&](TweenState& s) { s.onUpdate = call; }); }
 Tween Tween::OnPass(Callback call) const { return With([&](TweenState& s) { s.onPass = call; }); }
 Tween Tween::OnComplete(Callback call) const { return With([&](TweenState& s) { s.onComplete = call; }); }
-Tween Tween::OnRewound(Callback call) const { return With([&](TweenState& s) { s.onRewound = call; }); }
 Tween Tween::ThenHide() const { return With([](TweenState& s) { s.ending = TweenState::Ending::Hide; }); }
 Tween Tween::ThenDestroy() const { return With([](TweenState& s) { s.ending = TweenState::Ending::Destroy; }); }
 

@@ -56,7 +56,6 @@ class Tween {
   static Tween LocalRotate(Target object, Vec3 degrees, float seconds, Turn turn = Turn::Shortest);
   static Tween Scale(Target object, Vec3 to, float seconds);
   static Tween Scale(Target object, float to, float seconds) { return Scale(object, Vec3(to), seconds); }
-  static Tween ScaleX(Target object, float to, float seconds);
   static Tween ScaleY(Target object, float to, float seconds);
   static Tween ScaleZ(Target object, float to, float seconds);
   /// Of the object's `MeshRenderer`, 0..100.
@@ -98,7 +97,6 @@ class Tween {
   /// Random jolts of up to `amount` on each local axis, dying away.
   static Tween ShakePosition(Target object, Vec3 amount, float seconds, float joltsPerSecond = 25);
   static Tween ShakeRotation(Target object, Vec3 degrees, float seconds, float joltsPerSecond = 25);
-  static Tween ShakeScale(Target object, Vec3 amount, float seconds, float joltsPerSecond = 25);
 
   // How. Chain these straight after making the tween.
 
@@ -130,8 +128,6 @@ class Tween {
   /// At the end of each pass, the last included.
   Tween OnPass(Callback call) const;
   Tween OnComplete(Callback call) const;
-  /// When it has run backwards to its start.
-  Tween OnRewound(Callback call) const;
   /// Hides or destroys the target's object on completion.
   Tween ThenHide() const;
   Tween ThenDestroy() const;

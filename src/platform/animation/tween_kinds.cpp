@@ -114,7 +114,6 @@ Tween Tween::LocalX(Target o, float to, float s) { return To(Channel::Position(o
 Tween Tween::LocalY(Target o, float to, float s) { return To(Channel::Position(o, kLocal, kY), Vec4(to), s); }
 Tween Tween::LocalZ(Target o, float to, float s) { return To(Channel::Position(o, kLocal, kZ), Vec4(to), s); }
 Tween Tween::Scale(Target o, Vec3 to, float s) { return To(Channel::Scale(o), Vec4(to, 0), s); }
-Tween Tween::ScaleX(Target o, float to, float s) { return To(Channel::Scale(o, kX), Vec4(to), s); }
 Tween Tween::ScaleY(Target o, float to, float s) { return To(Channel::Scale(o, kY), Vec4(to), s); }
 Tween Tween::ScaleZ(Target o, float to, float s) { return To(Channel::Scale(o, kZ), Vec4(to), s); }
 // clang-format on
@@ -164,9 +163,6 @@ Tween Tween::ShakePosition(Target object, Vec3 amount, float seconds, float jolt
 }
 Tween Tween::ShakeRotation(Target object, Vec3 degrees, float seconds, float joltsPerSecond) {
   return Shake(Channel::Rotation(object, kLocal), degrees, seconds, joltsPerSecond);
-}
-Tween Tween::ShakeScale(Target object, Vec3 amount, float seconds, float joltsPerSecond) {
-  return Shake(Channel::Scale(object), amount, seconds, joltsPerSecond);
 }
 
 }  // namespace dawdle

@@ -127,10 +127,7 @@ void TweenState::Advance(float seconds) {
   const bool passed = std::floor((_time + kSlack) / duration) > std::floor((before + kSlack) / duration);
   if ((passed || ended) && !call(onPass)) return;
   if (ended) return Finish();
-  if (backwards && _time <= 0) {
-    Stop();
-    onRewound(channel.subject.target);
-  }
+  if (backwards && _time <= 0) Stop();
 }
 
 void TweenState::Finish() {

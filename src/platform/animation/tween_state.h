@@ -36,7 +36,7 @@ struct TweenState {
   bool wobble = false;  ///< A punch or shake: an offset from a value that others may change meanwhile.
   std::optional<std::string> presetId;
   Ending ending = Ending::Nothing;
-  OwnedCall onStart, onUpdate, onPass, onComplete, onRewound;
+  OwnedCall onStart, onUpdate, onPass, onComplete;
 
   bool playing = true;
   bool backwards = false;

@@ -46,11 +46,6 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
   return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
-Quat RotateTowards(Quat from, Quat to, float mostDegrees) {
-  const float angle = Angle(from, to);
-  return angle <= mostDegrees ? to : Slerp(from, to, mostDegrees / angle);
-}
-
 Vec3 Ray::OnPlane(Vec3 point, Vec3 normal) const {
   const float approach = glm::dot(direction, normal);
   return std::abs(approach) < 1e-6f ? origin : At(glm::dot(point - origin, normal) / approach);

@@ -100,7 +100,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 /// Points +z along `forward`, with +y as near `up` as it can be.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
-Quat RotateTowards(Quat from, Quat to, float mostDegrees);
 
 struct Ray {
   Vec3 origin;

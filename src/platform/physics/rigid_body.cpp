@@ -31,7 +31,6 @@ void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
   (rules::Instant(mode) ? angularVelocity : _state->spinUp) += change;
 }
 
-void RigidBody::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(object()->rotation() * force, mode); }
 void RigidBody::AddRelativeTorque(Vec3 torque, ForceMode mode) { AddTorque(object()->rotation() * torque, mode); }
 
 void RigidBody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {

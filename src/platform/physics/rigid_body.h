@@ -35,7 +35,6 @@ class RigidBody : public BuiltIn {
 
   /// These do nothing to a kinematic body. Vectors are in world space, or along the object's axes when "relative".
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-  void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode = ForceMode::Force);
   void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
   void AddRelativeTorque(Vec3 torque, ForceMode mode = ForceMode::Force);

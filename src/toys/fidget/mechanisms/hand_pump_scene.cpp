@@ -6,8 +6,8 @@
 namespace dawdle::mechanisms {
 namespace {
 
-constexpr Vec3 kPumpAt{-0.45f, -1.75f, 0};
-constexpr float kPumpScale = 1.45f;
+constexpr Vec3 kPumpAt{-0.37f, -0.93f, 0};
+constexpr float kPumpScale = 1.65f;
 constexpr Vec3 kNozzle{1.9f, -0.72f, 0};     ///< On the pump.
 constexpr float kBalloonWidth = 9;           ///< At scale 1.
 constexpr Vec2 kKnot{0.5f, 150 / 640.f};     ///< In the balloon's picture.
@@ -68,7 +68,8 @@ AudioClip ReleaseSound() {
 
 void Build(Scene& scene) {
   kit::FlatStage(scene, kit::Backdrop::Sky);
-  for (const auto& [at, width] : {std::pair{Vec3(-3, 5.2f, 1), 3.2f}, {Vec3(3.1f, 2.4f, 1), 2.4f}}) {
+  for (const auto& [at, width] :
+       {std::pair{Vec3(-2.6f, 6.3f, 1), 3.6f}, {Vec3(3, 4.8f, 1), 3.0f}, {Vec3(0.9f, 7.3f, 1), 1.9f}}) {
     kit::WorldSprite(scene, "Cloud", kit::Svg("hand_pump/cloud.svg", {.pixels = 300}), width, at, -1);
   }
 
@@ -104,7 +105,7 @@ const Registration kHandPump({
     .categories = {Category::Fidget, Category::Casual},
     .color = kit::kSky,
     .build = Build,
-    .icon = {.center = {0.5f, 0.645f}, .size = 0.9f, .script = "tap \"Handle\"\nwait 0.4\ntap \"Handle\"\nwait 0.4"},
+    .icon = {.center = {0.5f, 0.6f}, .size = 1.0f, .script = "tap \"Handle\"\nwait 0.4\ntap \"Handle\"\nwait 0.4"},
 });
 
 }  // namespace

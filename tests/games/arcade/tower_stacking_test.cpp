@@ -126,7 +126,7 @@ TEST_F(TowerStacking, ACarelessPlayerKnocksStoreysOffAndLosesEveryLife) {
 
 TEST_F(TowerStacking, ASkinIsBoughtOnTheCarouselAndBuiltWith) {
   Store::SetInt("TRELM_COINS", 20);
-  Store::SetInt("TRELM_CURRENT_CHARACTER", 6);
+  Store::SetInt("TRELM_CURRENT_CHARACTER", -3);
   app.Open("TowerStacking");
   app.Tap("Skins");
   const auto swipe = [&](float by, const char* skin, const char* offer) {
@@ -147,6 +147,18 @@ TEST_F(TowerStacking, ASkinIsBoughtOnTheCarouselAndBuiltWith) {
   EXPECT_EQ(Store::GetInt("BEACH HUT"), 1);
   Drop(0);
   EXPECT_EQ(Tower().at(0)->Get<Character>()->characterName, "BEACH HUT");
+}
+
+TEST_F(TowerStacking, AStoredSkinBeyondTheLastIsTheLastOnTheCarouselAndTheCrane) {
+  for (const int stored : {6, 99}) {
+    Store::SetInt("TRELM_CURRENT_CHARACTER", stored);
+    app.Open("TowerStacking");
+    app.Tap("Skins");
+    EXPECT_TRUE(app.HasText("Candy House")) << stored;
+    app.Tap("Back");
+    ASSERT_TRUE(app.WaitUntil([] { return bool(Hanging()); }, 2));
+    EXPECT_EQ(Hanging()->Get<Character>()->characterName, "CANDY HOUSE");
+  }
 }
 
 TEST_F(TowerStacking, TheDailyRewardIsPaidOnceEvenToAPlayerWhoLeaves) {

@@ -55,6 +55,14 @@ class Perch : public Component {
   }
 };
 
+/// Puts a tip away once the game is over.
+class GoneWhenOver : public Component {
+  void OnLateUpdate() override {
+    if (_game->paused) object()->SetActive(false);
+  }
+  Ref<BlockManager> _game = Scene::Find<BlockManager>();
+};
+
 Ref<Object> MakeBlock(Parent parent) {
   const auto block = kit::Solid(parent, "Block", kit::RoundedBox(Vec3(0.97f), 0.13f, 0.4f), kit::Plastic());
   block->tag = "block";
@@ -129,7 +137,9 @@ void AddControls(Scene& scene, Ref<BlockManager> game) {
   kit::Symbol(clock, "Icon", Place::Left({62, 0}), "timer", 64, kit::kYellow);
   game->levelTimer = kit::Label(clock, "Timer", Place::Center({38, 0}), "", {.size = 60, .color = kWhite});
   kit::Label(hud, "Tip", Place::Bottom({-180, 262}), "Link blocks of one colour\nSwipe beside them to turn",
-             {.size = 40, .color = kit::kMutedInk});
+             {.size = 40, .color = kit::kMutedInk})
+      ->object()
+      ->Add<GoneWhenOver>();
   AddHint(hud, game);
 
   const auto end =
@@ -143,7 +153,13 @@ void AddControls(Scene& scene, Ref<BlockManager> game) {
   game->highScoreInfoText =
       kit::Label(end->content, "Best Caption", Place::Top({0, -190}), "High Score", {.color = kit::kMutedInk});
   game->highScoreText = kit::Label(end->content, "Best", Place::Top({0, -260}), "", {.size = 64});
+  for (const float side : {-1.f, 1.f}) {
+    kit::Symbol(end->content, "Trophy", Place::Top({side * 185, -226}), "emoji_events", 60, kit::kOrange);
+  }
+  // Over the dimmer and behind the card, so that its texts stay readable while the confetti falls.
   game->confettiParticles = kit::effects::ScreenConfettiWhenShown("Confetti");
+  game->confettiParticles->SetParent(end->object());
+  game->confettiParticles->SetSiblingIndex(1);
 
   game->Loading = kit::Dimmer(hud, "Restarting")->object();
   kit::Label(game->Loading, "Label", Place::Center(), "Loading...", {.size = 72, .color = kWhite});

@@ -7,9 +7,10 @@ namespace {
 
 namespace sound = kit::sound;
 
-constexpr float kViewWidth = 10.3f;  ///< Wide enough that the foot of the table stays above the "Next" button.
-constexpr Vec3 kViewCenter{-0.2f, kTableCenter.y, 0};
-constexpr float kMarginX = 4.02f;  ///< The middle of the strips beside the table, from the middle of the screen.
+/// The tray above the foot of the table stays clear of the top buttons, and the head clear of the "Next" button.
+constexpr float kViewWidth = 9.9f;
+constexpr Vec3 kViewCenter{-0.36f, kTableCenter.y, 0};
+constexpr float kMarginX = 4.17f;  ///< The middle of the strips beside the table, from the middle of the screen.
 enum Order { kUnderside, kCloth, kShadows, kGuides, kCue, kControls, kHandle = 7, kDimmer = 10, kPicker, kMarker };
 
 Ref<BoxCollider> Block(Parent parent, const std::string& name, Vec3 position, Vec3 size, Quat rotation = {}) {

@@ -133,6 +133,25 @@ void AddMenu(Scene& scene, Ref<UIManager> ui, Ref<Camera> view) {
   });
 }
 
+/// The score of the game just lost beside the best, over the button that starts the next.
+Ref<Object> AddGameOverCard(Ref<Object> hud, Ref<UIManager> ui) {
+  const Ref<Object> card = kit::Card(hud, "Game Over", Place::Center({0, 190}, {720, 640}))->object();
+  kit::Symbol(card, "Crane", Place::Top({0, -80}), "construction", 72, kit::kOrange);
+  kit::Label(card, "Title", Place::Top({0, -165}), "Tower finished!", {.size = kit::kTitleText});
+  const auto score = kit::Label(card, "Final", Place::Center({-150, 25}), "0", {.size = 110, .color = kit::kAccent});
+  kit::Label(card, "Final Caption", Place::Center({-150, -70}), "Score", {.color = kit::kMutedInk});
+  const auto best = kit::Label(card, "Best", Place::Center({150, 25}), "0", {.size = 110, .color = kit::kOrange});
+  kit::Label(card, "Best Caption", Place::Center({150, -70}), "Best", {.color = kit::kMutedInk});
+  kit::Pill(card, "Play again", Place::Bottom({-70, 100}, {440, 140}), "Play again", [=] { ui->RestartGame(); },
+            {.color = kit::kAccent, .icon = "replay"});
+  card->Add<Refresher>([=] {
+    score->Show(ScoreManager::Instance->Score);
+    best->Show(ScoreManager::Instance->HighScore);
+  });
+  card->Add<kit::EaseIn>();
+  return card;
+}
+
 void AddGameScreen(Scene& scene, Ref<UIManager> ui, Ref<Camera> view, int lives) {
   const Ref<Object> hud = ui->mainCanvas = kit::Hud(scene, "Game Screen");
   AddReadouts(hud, lives);
@@ -145,20 +164,17 @@ void AddGameScreen(Scene& scene, Ref<UIManager> ui, Ref<Camera> view, int lives)
   ui->playBtn = kit::Pill(hud, "Play", Place::Center({0, -400}, kMainButton), "Play", [=] { ui->StartGame(); },
                           {.color = kit::kAccent, .icon = "play_arrow"})
                     ->object();
-  ui->restartBtn = kit::Pill(hud, "Play again", Place::Center({0, 130}, {500, 150}), "Play again",
-                             [=] { ui->RestartGame(); }, {.color = kit::kAccent, .icon = "replay"})
-                       ->object();
-  ui->restartBtn->Add<kit::EaseIn>();
+  ui->restartBtn = AddGameOverCard(hud, ui);
   ui->rewardUI = AddRewardPanel(hud);
   const auto share = AddSharePanel(scene, hud);
-  kit::RoundButton(ui->restartBtn, "Share", Place::Right({90, 0}), "share", [=] {
+  kit::RoundButton(ui->restartBtn, "Share", Place::Bottom({250, 100}), "share", [=] {
     share->ImgTex = Renderer::Capture(405, 720, false);
     share->object()->SetActive(true);
   });
 }
 
 Ref<CharacterScroller> AddCarousel(Ref<Object> panel) {
-  const Ref<Object> eye = panel->Create("Carousel Camera", {0, -1.2f, 0});
+  const Ref<Object> eye = panel->Create("Carousel Camera", {0, -1.6f, 0});
   eye->SetEuler({16, 0, 0});
   eye->MoveLocal(kBack * 20);
   const auto camera = eye->Add<Camera>();
@@ -167,6 +183,17 @@ Ref<CharacterScroller> AddCarousel(Ref<Object> panel) {
   camera->backdropTop = kit::Backdrop::Aqua.top;
   camera->backdropBottom = kit::Backdrop::Aqua.bottom;
 
+  // A turntable under the skin in the middle, which stands on it once it has come forward and grown.
+  const MeshPtr stand = kit::Cached("Tower stacking turntable", [] {
+    return kit::Assembly()
+        .Add(kit::Cylinder(2.6f, 0.3f, 0.12f), {.at = {0, -0.16f, 0}, .color = kit::kCream})
+        .Add(kit::Cylinder(2.9f, 0.4f, 0.18f), {.at = {0, -0.5f, 0}, .color = kit::kAccent})
+        .AddAround(12, kit::Sphere(0.11f, 0.4f), {.at = {2.9f, -0.5f, 0}, .color = kit::kYellow})
+        .Build();
+  });
+  kit::Solid(panel, "Turntable", stand, kit::Plastic(), {0, -2.62f, 1})->Visit([](Object& part) {
+    part.layer = kCharacterSelectionUILayer;
+  });
   const auto scroller = panel->Create("Carousel", {0, 1, 0})->Add<CharacterScroller>();
   scroller->characterScrollerCamera = eye;
   scroller->originalScale = Vec3(2);
@@ -189,8 +216,8 @@ void AddSkinScreen(Scene& scene, Ref<UIManager> ui, Ref<Camera> view) {
     if (!scroller->currentCharacter) return;
     name->text = Skins().at(scroller->currentCharacter->Get<Character>()->characterSequenceNumber).name;
   });
-  scroller->priceImg = kit::Picture(hud, "Price Coin", Place::Center({-62, -300}, {90, 90}), kit::art::Coin());
-  scroller->priceText = kit::Label(hud, "Price", Place::Center({0, -300}), "", {.size = 72, .align = TextAlign::Left});
+  scroller->priceImg = kit::Picture(hud, "Price Coin", Place::Center({-62, -318}, {90, 90}), kit::art::Coin());
+  scroller->priceText = kit::Label(hud, "Price", Place::Center({0, -318}), "", {.size = 72, .align = TextAlign::Left});
 
   const auto close = [=] {
     view->SetEnabled(true);

@@ -12,8 +12,10 @@ void CharacterManager::OnWake() {
   object()->KeepAcrossScenes();
 }
 
-int CharacterManager::CurrentCharacterIndex() const {
-  return Store::GetInt(CURRENT_CHARACTER_KEY, 0, 0, static_cast<int>(characters.size()) - 1);
+int CharacterManager::CurrentCharacterIndex() const { return StoredCharacterIndex(std::ssize(characters)); }
+
+int CharacterManager::StoredCharacterIndex(int count) {
+  return std::clamp(Store::GetInt(CURRENT_CHARACTER_KEY, 0), 0, count - 1);
 }
 
 void Character::OnWake() {

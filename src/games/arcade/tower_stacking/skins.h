@@ -15,8 +15,9 @@ class CharacterManager : public Component {
 
   std::vector<Template> characters;
 
-  /// The first skin if what is stored names none.
+  /// The nearest skin if what is stored is out of range.
   int CurrentCharacterIndex() const;
+  static int StoredCharacterIndex(int count);
   void SetCurrentCharacterIndex(int index) { Store::SetInt(CURRENT_CHARACTER_KEY, index); }
   const Template& current() const { return characters.at(CurrentCharacterIndex()); }
 

@@ -181,8 +181,7 @@ Ref<PlayerController> AddCrane(Scene& scene) {
 
 /// Hangs on the hook until the game begins.
 void AddShowStorey(Ref<Object> grip) {
-  const int stored = Store::GetInt(CharacterManager::CURRENT_CHARACTER_KEY, 0, 0, std::ssize(Skins()) - 1);
-  const Skin& skin = Skins().at(stored);
+  const Skin& skin = Skins().at(CharacterManager::StoredCharacterIndex(std::ssize(Skins())));
   const Ref<Object> storey = StoreyModel(grip, skin, skin.walls.at(0));
   storey->name = "Show Storey";
   storey->SetLocalScale(kStorey);

@@ -64,6 +64,26 @@ TEST_F(EveryRoad, NextLeadsThroughEveryActivityAndBackToTheFirst) {
   }
 }
 
+TEST_F(EveryRoad, WithSoundTurnedOffInTheSettingsNothingAlongTheChainIsHeard) {
+  const std::vector<ActivityInfo>& chain = Activities();
+  app().Open(chain.front().scene);
+  app().Play("tap \"Settings\"\nwait 1.1\ntap \"SoundOn\"\nexpect store \"Sound\" 1\ntap \"Replay\"");
+  app().Heard();
+  for (size_t i = 1; i <= chain.size(); ++i) {
+    const std::string& next = chain[i % chain.size()].scene;
+    Monkey(app(), app().scene(), {.seconds = 1, .roams = false});
+    ASSERT_TRUE(app().WaitUntil([&] { return app().IsShown("Next"); }, 20)) << "no Next in " << app().scene();
+    EXPECT_FALSE(app().Heard()) << app().scene();
+    if (app().IsShown("Close")) app().Tap("Close");  // A dialog the play opened covers "Next".
+    app().Tap("Next");
+    ASSERT_TRUE(Reaches(next, 4)) << "after " << chain[i - 1].scene << app().State();
+  }
+  GoHome();
+  ASSERT_TRUE(Reaches(kFavouritesScene, 4));
+  Monkey(app(), app().scene(), {.seconds = 2, .roams = false});
+  EXPECT_FALSE(app().Heard()) << "in the menu";
+}
+
 /// The same chain under the settings that turn on the consent dialog and every ad format, closing each card that comes.
 class EveryRoadWithAds : public ServicesTest {
  protected:

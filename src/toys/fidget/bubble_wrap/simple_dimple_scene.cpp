@@ -181,7 +181,7 @@ const Registration kSimpleDimple({.scene = "SimpleDimple",
                                   .categories = {Category::Fidget},
                                   .color = kit::kSky,
                                   .build = Build,
-                                  .icon = {.center = {0.5f, 0.52f}, .size = 0.9f, .script = R"(tap "Trio 2")"}});
+                                  .icon = {.center = {0.5f, 0.52f}, .size = 0.98f, .script = R"(tap "Trio 2")"}});
 
 }  // namespace
 }  // namespace dawdle::bubble_wrap

@@ -17,6 +17,31 @@ Sprite CheckMark() {
   });
 }
 
+/// A present with a ribbon and a bow, that sits on the card's top edge.
+Sprite Present() {
+  return kit::Drawn("daily/present", {220, 220}, [](kit::Sketch& s) {
+    const Color box = kit::kCoral, lid = Color::Hex(0xFF8383), ribbon = kit::kYellow;
+    const auto shine = [](Color c, Vec2 from, Vec2 to) {
+      return kit::Shading::Linear(from, to, {c.Lighter(0.18f), c});
+    };
+    // The bow's two loops and its knot, behind the lid.
+    for (const float side : {-1.f, 1.f}) {
+      s.Ellipse({110 + side * 34, 64}, {36, 24}, side * -28)
+          .Shadow(4, {0, 3})
+          .Fill(ribbon)
+          .Stroke(Color::Hex(0xF2B93B), 5);
+      s.Ellipse({110 + side * 30, 66}, {13, 8}, side * -28).Fill(Color::Hex(0xF2B93B));
+    }
+    s.RoundedRect({110, 148}, {150, 104}, 18).Shadow(8, {0, 6}).Fill(shine(box, {0, 96}, {0, 200}));
+    s.RoundedRect({110, 100}, {176, 44}, 16).Shadow(4, {0, 4}).Fill(shine(lid, {0, 78}, {0, 122}));
+    s.RoundedRect({110, 148}, {30, 104}, 4).Fill(shine(ribbon, {0, 96}, {0, 200}));
+    s.RoundedRect({110, 100}, {34, 44}, 6).Fill(shine(ribbon, {0, 78}, {0, 122}));
+    s.Circle({110, 76}, 15).Fill(Color::Hex(0xF2B93B));
+    // A highlight along the lid.
+    s.RoundedRect({80, 90}, {70, 8}, 4).Fill(kWhite.WithAlpha(0.45f));
+  });
+}
+
 /// A heap that grows by a coin each day; the last day has a trophy.
 void AddPrize(Ref<Object> tile, int day) {
   if (day == DailyRewards::kLastDay) {
@@ -51,10 +76,17 @@ Animation& AddHighlight(Ref<Object> owner, Ref<Image> tile) {
 void AddTiles(Ref<Object> body, Ref<Text> caption) {
   const auto afterAMiss = kit::Panel(body, "DayOne");
   std::vector<Ref<Image>> earlierMarks;
+  // The days still to come stand back, so that the ones reached and today's read at a glance.
+  const auto tiles = std::make_shared<std::vector<Ref<CanvasGroup>>>();
+  const auto dimLaterThan = [tiles](int day) {
+    return [tiles, day](float) {
+      for (size_t later = day; later < tiles->size(); ++later) (*tiles)[later]->alpha = 0.55f;
+    };
+  };
   for (int day = 1; day <= DailyRewards::kLastDay; ++day) {
     const Vec2 cell((day - 1) % 3 - 1, -((day - 1) / 3));
     const auto tile = kit::Plate(body, fmt::format("Day{}", day),
-                                 Place::Top(Vec2(0, -375) + cell * (kTileSize + 28.f), kTileSize), kTileColor, 40);
+                                 Place::Top(Vec2(0, -435) + cell * (kTileSize + 28.f), kTileSize), kTileColor, 40);
     tile->borderColor = kit::kOrange;
     kit::Label(tile, "Title", Place::Top({0, -42}), fmt::format("Day {}", day),
                {.size = kit::kSmallText, .color = kit::kMutedInk});
@@ -62,11 +94,17 @@ void AddTiles(Ref<Object> body, Ref<Text> caption) {
     const auto mark = kit::Picture(tile, "Image", Place::TopRight({-16, -16}), CheckMark());
     mark->color = kClear;
 
-    AddHighlight(tile->object(), tile).Pose([earlierMarks](float) {
-      for (const auto& earlier : earlierMarks) earlier->color = kWhite;
-    });
+    tiles->push_back(tile->object()->Add<CanvasGroup>());
+
+    AddHighlight(tile->object(), tile)
+        .Pose([earlierMarks](float) {
+          for (const auto& earlier : earlierMarks) earlier->color = kWhite;
+        })
+        .Pose(dimLaterThan(day));
     if (day == 1)
-      AddHighlight(afterAMiss, tile).Pose([caption](float) { caption->text = "A new streak starts today."; });
+      AddHighlight(afterAMiss, tile)
+          .Pose([caption](float) { caption->text = "A new streak starts today."; })
+          .Pose(dimLaterThan(1));
     earlierMarks.push_back(mark);
   }
 }
@@ -87,9 +125,10 @@ Ref<DailyRewards> AddDailyRewards(Scene& scene, VisitDate today) {
   holder->SetActive(false);
   const auto fade = holder->Add<CanvasGroup>();
   kit::Dimmer(holder);
-  const auto body = kit::Card(holder, "Body", Place::Center({}, {880, 1210}), kWhite, 64)->object();
-  kit::Label(body, "Title", Place::Top({0, -100}), "Daily reward", {.size = kit::kTitleText});
-  AddTiles(body, kit::Label(body, "Caption", Place::Top({0, -176}), "Good to see you again.",
+  const auto body = kit::Card(holder, "Body", Place::Center({0, -30}, {880, 1270}), kWhite, 64)->object();
+  kit::Picture(body, "Present", Place::Top({0, 14}, {220, 220}), Present());
+  kit::Label(body, "Title", Place::Top({0, -160}), "Daily reward", {.size = kit::kTitleText});
+  AddTiles(body, kit::Label(body, "Caption", Place::Top({0, -236}), "Good to see you again.",
                             {.size = kit::kBodyText, .color = kit::kMutedInk}));
   AddCoinCounter(body);
   const auto collect =

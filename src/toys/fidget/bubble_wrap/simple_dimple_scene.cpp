@@ -47,8 +47,8 @@ kit::Outline StarOutline() {
 const std::vector<DimpleBoard>& Boards() {
   static const std::vector<DimpleBoard> boards{
       {"Trio",
-       kit::outline::RoundedRect({3.9f, 1.45f}, 0.72f, 10),
-       Row(3, 1.2f, 0.48f),
+       kit::outline::RoundedRect({3.7f, 1.45f}, 0.72f, 10),
+       Row(3, 1.14f, 0.48f),
        kit::kSky,
        {kit::kCoral, kit::kYellow, kit::kMint},
        0.72f},
@@ -149,8 +149,8 @@ kit::Choice BoardPicture(const DimpleBoard& board) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Mint,
-                     .width = 5,
-                     .target = {0, 0.1f, 0},
+                     .width = 4.35f,
+                     .target = {0, 0.4f, 0},
                      .pitch = -10,
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.5f,
@@ -181,7 +181,7 @@ const Registration kSimpleDimple({.scene = "SimpleDimple",
                                   .categories = {Category::Fidget},
                                   .color = kit::kSky,
                                   .build = Build,
-                                  .icon = {.center = {0.5f, 0.52f}, .size = 0.9f, .script = R"(tap "Trio 2")"}});
+                                  .icon = {.center = {0.5f, 0.52f}, .size = 0.98f, .script = R"(tap "Trio 2")"}});
 
 }  // namespace
 }  // namespace dawdle::bubble_wrap

@@ -58,6 +58,41 @@ MeshPtr PodMesh() {
   });
 }
 
+/// A sprig of the plant the pod was picked from, lying on the table beside it: a stalk from the stem, two leaves and a
+/// curled tendril. In the pod's own space, whose table is at y = -0.6.
+MeshPtr SprigMesh() {
+  return kit::Cached("BeanSprig", [] {
+    constexpr Color kLeaf = Color::Hex(0x8AD487), kVein = Color::Hex(0xB4E6A6);
+    const kit::Path stalk = {{2.42f, 0.3f, 0.05f},   {2.36f, -0.2f, 0.32f}, {1.95f, -0.5f, 0.72f},
+                             {1.45f, -0.54f, 1.02f}, {0.7f, -0.54f, 1.2f},  {-0.1f, -0.54f, 1.28f},
+                             {-0.7f, -0.54f, 1.3f}};
+    // The tendril coils tighter towards its end.
+    kit::Path tendril = {stalk.back()};
+    constexpr int kSteps = 28;
+    for (int i = 1; i <= kSteps; ++i) {
+      const float t = static_cast<float>(i) / kSteps, angle = glm::radians(250 + 600 * t);
+      tendril.push_back(Vec3(-1.15f, -0.54f, 1.5f) +
+                        Vec3(glm::cos(angle), 0, glm::sin(angle)) * (0.28f * (1 - 0.65f * t)));
+    }
+    kit::Assembly sprig;
+    sprig.Add(kit::Tube(stalk, 0.05f, {.taper = {1, 0.85f}, .smooth = true, .detail = 0.7f}), {.color = kStem})
+        .Add(kit::Tube(tendril, 0.028f, {.taper = {1, 0.7f}, .smooth = true, .detail = 0.5f}), {.color = kStem});
+    struct Leaf {
+      Vec3 at;
+      float turn, length;
+    };
+    for (const Leaf leaf : {Leaf{{1.2f, -0.52f, 1.45f}, -58, 0.44f}, Leaf{{-0.25f, -0.52f, 1.78f}, -100, 0.46f}}) {
+      sprig.Add(kit::Sphere(1, 0.7f), {.at = leaf.at,
+                                       .turn = {0, leaf.turn, 0},
+                                       .scale = {{leaf.length, 0.045f, leaf.length * 0.55f}},
+                                       .color = kLeaf});
+      sprig.Add(kit::Tube({{-0.8f * leaf.length, 0, 0}, {0.75f * leaf.length, 0, 0}}, 0.022f, {.detail = 0.4f}),
+                {.at = leaf.at + Vec3(0, 0.035f, 0), .turn = {0, leaf.turn, 0}, .color = kVein});
+    }
+    return sprig.Baked();
+  });
+}
+
 /// A pea that faces the camera, with a blend shape that lifts it out of the pod.
 MeshPtr BeanMesh(int n, float pitch, float yaw) {
   return kit::Cached({"Bean", n}, [=] {
@@ -137,16 +172,17 @@ AudioClip SqueezeSound(int variant) {
 }
 
 void Build(Scene& scene) {
-  constexpr float kPitch = 52, kYaw = 28;
+  constexpr float kPitch = 52, kYaw = 46;
   kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
-                     .width = 5.1f,
-                     .target = {0.12f, 0.05f, 0},
+                     .width = 4.2f,
+                     .target = {0.2f, 0.05f, 0.05f},
                      .pitch = kPitch,
                      .groundAt = -0.6f,
                      .fieldOfView = 26});
 
   // Turned, so that it lies across the screen from corner to corner.
   const auto pod = kit::Solid(scene, "Pod", PodMesh(), kit::Silicone(), {}, {0, kYaw, 0});
+  kit::Solid(pod, "Sprig", SprigMesh(), kit::Silicone());
   const auto rules = pod->Add<BeanManager>();
   rules->beanParent = pod;
   for (int n = 0; n < kBeanCount; ++n) {
@@ -184,7 +220,7 @@ const Registration kBeans({.scene = "Beans",
                            .categories = {Category::Fidget, Category::Casual},
                            .color = kit::kMint,
                            .build = Build,
-                           .icon = {.center = {0.51f, 0.49f}, .size = 1.02f, .script = R"(down 0 "1"
+                           .icon = {.center = {0.5f, 0.5f}, .size = 1.14f, .script = R"(down 0 "1"
 down 1 "3"
 wait 0.3)"}});
 

@@ -81,8 +81,8 @@ SpinnerShape Shape(int model) {
           return d;
         },
         {{-2, -2}, {2, 2}}, 120)[0];
-    for (int i = 0; i < 12; ++i) shape.bubbles.push_back({Polar(30 * i, 1.29f), 0.165f, kit::Rainbow(i)});
-    for (int i = 0; i < 6; ++i) shape.bubbles.push_back({Polar(60 * i + 30, 0.8f), 0.2f, kit::Rainbow(2 * i + 1)});
+    for (int i = 0; i < 12; ++i) shape.bubbles.push_back({Polar(30 * i, 1.29f), 0.195f, kit::Rainbow(i)});
+    for (int i = 0; i < 6; ++i) shape.bubbles.push_back({Polar(60 * i + 30, 0.82f), 0.235f, kit::Rainbow(2 * i + 1)});
   } else {
     // A honeycomb in rainbow bands: two rings of a hexagonal grid round the hub.
     shape.name = "Hexagon";
@@ -105,7 +105,8 @@ SpinnerShape Shape(int model) {
 template <class Press, class Model, class Touch>
 void Build(Scene& scene, int model) {
   kit::Stage(scene, {.backdrop = std::array{kit::Backdrop::Butter, kit::Backdrop::Mint, kit::Backdrop::Sky}[model],
-                     .width = 4.4f,
+                     // The flower is the smallest across, so it is seen from closer.
+                     .width = model == 1 ? 4.05f : 4.4f,
                      .target = {0, 0, 0.55f},
                      .pitch = 58});
   const SpinnerShape shape = Shape(model);

@@ -9,8 +9,8 @@ namespace {
 void Build(Scene& scene) {
   Physics2D::SetGravity({});
   kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
-                     .width = 3.95f,
-                     .target = {0, -0.15f, 0},
+                     .width = 3.6f,
+                     .target = {0, 0.02f, 0},
                      .pitch = -24,
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.6f,

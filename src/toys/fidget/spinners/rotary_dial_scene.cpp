@@ -77,8 +77,8 @@ class ClearForTheClunk : public Component {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
-                     .width = 5.1f,
-                     .target = {0, -0.1f, 0},
+                     .width = 4.7f,
+                     .target = {0, -0.12f, 0},
                      .pitch = -16,
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.3f,
@@ -133,7 +133,7 @@ const Registration kRotaryDial({.scene = "RotaryDial",
                                 .categories = {Category::Fidget, Category::Casual},
                                 .color = kit::kViolet,
                                 .build = Build,
-                                .icon = {.center = {0.5f, 0.5f}, .size = 0.95f}});
+                                .icon = {.center = {0.5f, 0.5f}, .size = 1.02f}});
 
 }  // namespace
 }  // namespace dawdle::spinners

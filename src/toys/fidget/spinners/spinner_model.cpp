@@ -35,7 +35,8 @@ float BodyDistance(const Look& look, Vec2 p) {
       d = kit::SmoothMin(d, Distance(p, along * t) - look.waist, 0.3f);
     }
   }
-  if (look.waist == 0) d = std::min(d, Length(p) - look.reach - look.lobe * 0.85f);
+  // The ring runs round the lobes' outer edges, so that the wheel's rim is a clean circle rather than a scallop.
+  if (look.waist == 0) d = std::min(d, Length(p) - look.reach - look.lobe * 1.02f);
   return d;
 }
 
@@ -57,6 +58,12 @@ MeshPtr SpinnerMesh(const Look& look, float detail) {
   std::vector<kit::Outline> holes{kit::outline::Circle(kBearing - 0.02f, static_cast<int>(32 * detail))};
   for (int i = 0; i < look.lobes; ++i)
     holes.push_back(kit::outline::Moved(holes[0], Polar(90 + 360.f * i / look.lobes, look.reach)));
+  if (look.waist == 0) {
+    // A wheel is lightened by a small window between each pair of bearings.
+    const kit::Outline window = kit::outline::Circle(0.17f, static_cast<int>(20 * detail));
+    for (int i = 0; i < look.lobes; ++i)
+      holes.push_back(kit::outline::Moved(window, Polar(90 + 360.f * (i + 0.5f) / look.lobes, look.reach + 0.08f)));
+  }
   kit::Assembly spinner;
   spinner.Add(kit::Extrude(outline, kThickness, {.bevel = 0.12f, .holes = holes, .detail = 1.2f * detail}),
               {.color = look.color});

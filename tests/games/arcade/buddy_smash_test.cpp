@@ -77,6 +77,20 @@ TEST_F(BuddySmash, TapsPayAndKnockItOutAndItGetsUpAgain) {
   EXPECT_TRUE(Standing());
 }
 
+TEST_F(BuddySmash, AFlurryOfTapsIsNoLouderThanOneTap) {
+  Audio::TakePeak();
+  app.Tap("Spine");
+  app.Wait(0.5f);
+  const float one = Audio::TakePeak();
+  EXPECT_GT(one, 0.35f) << "a tap has lost its punch";
+  for (int i = 0; i < 30; ++i) {
+    app.Tap(i % 2 ? "Head" : "Spine");
+    app.Wait(0.05f);
+  }
+  app.Wait(1);
+  EXPECT_LT(Audio::TakePeak(), std::max(one, 0.45f) * 1.3f) << "punches, cries and the knock-out pile up";
+}
+
 TEST_F(BuddySmash, OnlyTheBandInWhichHealthLandsShowsItsPatch) {
   const std::pair<float, std::vector<int>> blows[] = {
       {9, {}}, {1, {0}}, {70, {0, 7}}, {33, {0, 7, 10}}, {5, {0, 7, 10}}};

@@ -132,6 +132,11 @@ class DamageReactionController : public Component {
   int punchCoinValue = 0;
 
   void reduceHealth(float damage);
+  /// Plays one of the buddy's blows, cries or words. Those that come hard on one another share one loudness, so
+  /// that a flurry of taps is no louder than a single one.
+  void PlayBlow(const AudioClip& clip);
+  /// How loud a sound that starts now may be, of `loudness`; it then counts toward the next.
+  float ShareLoudness(float loudness);
   static void GameobjectActivator(const std::vector<Ref<Object>>& objects, bool value);
 
  private:
@@ -143,6 +148,9 @@ class DamageReactionController : public Component {
   void ShowKnockedOut(bool out);
   void DIE();
   Sequence ReAlive();
+
+  float _ringing = 0;  ///< How much of the last sounds' loudness still rings.
+  double _lastSound = 0;
 };
 
 /// Pushes what is around it once, and is gone.

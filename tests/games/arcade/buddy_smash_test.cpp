@@ -77,7 +77,7 @@ TEST_F(BuddySmash, TapsPayAndKnockItOutAndItGetsUpAgain) {
   EXPECT_TRUE(Standing());
 }
 
-TEST_F(BuddySmash, AFlurryOfTapsIsNoLouderThanOneTap) {
+TEST_F(BuddySmash, FlurriesOfTapsBombsAndShotsAreNoLouderThanOneTap) {
   Audio::TakePeak();
   app.Tap("Spine");
   app.Wait(0.5f);
@@ -88,7 +88,19 @@ TEST_F(BuddySmash, AFlurryOfTapsIsNoLouderThanOneTap) {
     app.Wait(0.05f);
   }
   app.Wait(1);
-  EXPECT_LT(Audio::TakePeak(), std::max(one, 0.45f) * 1.3f) << "punches, cries and the knock-out pile up";
+  const float loudest = std::max(one, 0.45f) * 1.3f;
+  EXPECT_LT(Audio::TakePeak(), loudest) << "punches, cries and the knock-out pile up";
+
+  // Weapons too: a volley of bombs, each landing and going off, and a gun held on the buddy.
+  const std::pair<const char*, const char*> uses[] = {
+      {"Bomb", "repeat 6\ntap 0.3,0.45\ntap 0.7,0.45\ntap 0.5,0.4\nwait 0.1\nend\nwait 5"},
+      {"Foam Blaster", "down 0 0.2,0.5\nwait 4\nup 0\nwait 1"}};
+  for (const auto& [item, use] : uses) {
+    Arm(item == std::string("Bomb") ? "Bombs" : "Guns", item);
+    Audio::TakePeak();
+    app.Play(use);
+    EXPECT_LT(Audio::TakePeak(), loudest) << item;
+  }
 }
 
 TEST_F(BuddySmash, OnlyTheBandInWhichHealthLandsShowsItsPatch) {

@@ -191,11 +191,22 @@ void DamageReactionController::PlayBlow(const AudioClip& clip) {
   SoundManager_Orvek::instance->PlayIndependentSound(clip, ShareLoudness(1));
 }
 
-float DamageReactionController::ShareLoudness(float loudness) {
+void DamageReactionController::PlaySingleBlow(const AudioClip& clip) {
+  const Ref<SoundManager_Orvek> sounds = SoundManager_Orvek::instance;
+  Fade();
+  _ringing += sounds->efxSource->volume;
+  sounds->PlaySingle(clip);
+}
+
+void DamageReactionController::Fade() {
   constexpr double kFade = 0.12;  // Seconds for what still rings to fall to about a third.
   const double now = Time::Now(), since = now - _lastSound;
   _ringing = since < 0 ? 0 : _ringing * static_cast<float>(std::exp(-since / kFade));
   _lastSound = now;
+}
+
+float DamageReactionController::ShareLoudness(float loudness) {
+  Fade();
   const float volume = loudness / (1 + _ringing);
   _ringing += volume;
   return volume;

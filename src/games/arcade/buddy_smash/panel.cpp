@@ -61,7 +61,8 @@ Ref<Object> ItemTile(Ref<Object> shelf, const std::string& item, const Place& pl
     SelectionManager::buttonAnimation(tile->parent());
     const bool owned = IsUnlocked(item);
     unlock->UNLOCKITEM();
-    if (!owned && IsUnlocked(item)) kit::PlaySound(kit::sound::Coin());
+    if (!owned && IsUnlocked(item))
+      kit::PlaySound(kit::sound::Coin(), {.volume = DamageReactionController::Instance->ShareLoudness(1)});
     choose();
   });
   return tile;

@@ -86,7 +86,8 @@ struct SoundManager_Orvek : NamedSoundManager<SoundManager_Orvek, WakeRule::Assi
 
   /// A second pulse comes with the sound.
   void PlaySingle(const AudioClip& clip);
-  void PlayIndependentSound(const AudioClip& clip);
+  /// `vol` from 0 to 1.
+  void PlayIndependentSound(const AudioClip& clip, float vol = 1);
   void PlayMusicEfxBGInLoop(const AudioClip& clip);
   void StopPlayingEfxBGMusicWithVolume();
 };

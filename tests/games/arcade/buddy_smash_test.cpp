@@ -77,6 +77,32 @@ TEST_F(BuddySmash, TapsPayAndKnockItOutAndItGetsUpAgain) {
   EXPECT_TRUE(Standing());
 }
 
+TEST_F(BuddySmash, FlurriesOfTapsBombsAndShotsAreNoLouderThanOneTap) {
+  Audio::TakePeak();
+  app.Tap("Spine");
+  app.Wait(0.5f);
+  const float one = Audio::TakePeak();
+  EXPECT_GT(one, 0.35f) << "a tap has lost its punch";
+  for (int i = 0; i < 30; ++i) {
+    app.Tap(i % 2 ? "Head" : "Spine");
+    app.Wait(0.05f);
+  }
+  app.Wait(1);
+  const float loudest = std::max(one, 0.45f) * 1.3f;
+  EXPECT_LT(Audio::TakePeak(), loudest) << "punches, cries and the knock-out pile up";
+
+  // Weapons too: a volley of bombs, each landing and going off, and a gun held on the buddy.
+  const std::pair<const char*, const char*> uses[] = {
+      {"Bomb", "repeat 6\ntap 0.3,0.45\ntap 0.7,0.45\ntap 0.5,0.4\nwait 0.1\nend\nwait 5"},
+      {"Foam Blaster", "down 0 0.2,0.5\nwait 4\nup 0\nwait 1"}};
+  for (const auto& [item, use] : uses) {
+    Arm(item == std::string("Bomb") ? "Bombs" : "Guns", item);
+    Audio::TakePeak();
+    app.Play(use);
+    EXPECT_LT(Audio::TakePeak(), loudest) << item;
+  }
+}
+
 TEST_F(BuddySmash, OnlyTheBandInWhichHealthLandsShowsItsPatch) {
   const std::pair<float, std::vector<int>> blows[] = {
       {9, {}}, {1, {0}}, {70, {0, 7}}, {33, {0, 7, 10}}, {5, {0, 7, 10}}};

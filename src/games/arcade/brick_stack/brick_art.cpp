@@ -55,11 +55,15 @@ void AddBoard(kit::Assembly& parts) {
 Sprite Splash(const char* word, Color color, uint64_t seed) {
   return kit::Drawn(fmt::format("brick stack/{}", word), {405, 720}, [&](kit::Sketch& s) {
     Dice dice(seed);
-    for (int i = 0; i < 30; ++i) {
-      const float angle = dice.Float(0, 360), reach = dice.Float(0.6f, 1), size = dice.Float(3, 11);
-      s.Ellipse(s.center() + Polar(angle, reach) * Vec2(195, 340), {size * 1.5f, size}, angle).Fill(kit::Rainbow(i));
-    }
     const Vec2 middle(202, 200);
+    // Confetti thrown out of the bang: paper strips, each with a crease of light.
+    for (int i = 0; i < 34; ++i) {
+      const float angle = dice.Float(0, 360), reach = dice.Float(150, 196), turn = dice.Float(0, 180);
+      const Vec2 at = middle + Polar(angle, reach) * Vec2(1, 1.08f), half(dice.Float(8, 12), dice.Float(3.5f, 5));
+      const kit::Outline strip = kit::outline::Moved(kit::outline::RoundedRect(2.f * half, 2.5f), at, turn);
+      s.Polygon(strip).Fill(kit::Rainbow(i));
+      s.Line({at + Polar(turn, -half.x * 0.6f), at + Polar(turn, half.x * 0.6f)}).Stroke(kWhite.WithAlpha(0.5f), 1.6f);
+    }
     s.Polygon(kit::outline::Star(13, 135, 92, 4), middle).Fill(color).Stroke(kWhite, 7);
     s.Polygon(kit::outline::Star(10, 100, 74, 4), middle).Fill(kit::kYellow);
     s.Text(word, middle, 56).Stroke(kit::kInk, 11).Fill(kWhite);

@@ -103,7 +103,7 @@ Ref<Object> MakeBomb(Parent parent) {
   kit::Source(bomb, kit::sound::Whoosh(0, 0.7f), {.playOnWake = true});
   const auto charge = bomb->Add<ExplosionBricks>();
   charge->radius = 20;
-  charge->force = 620;
+  charge->force = 440;
   return bomb;
 }
 

@@ -9,6 +9,11 @@ namespace {
 namespace effects = kit::effects;
 namespace sound = kit::sound;
 
+/// The sound of a weapon being put in the room, which shares its loudness with the blows.
+void PlaceSound(const AudioClip& clip) {
+  kit::PlaySound(clip, {.volume = DamageReactionController::Instance->ShareLoudness(1)});
+}
+
 constexpr int kWeaponOrder = 50;
 
 /// An object whose first child shows the picture.
@@ -107,7 +112,7 @@ Weapon Bomb(const std::string& name, float damage, int coins, void (*fit)(Ref<Ob
             bomb->Add<RigidBody2D>()->angularDrag = 1;
             static_cast<Charge&>(*bomb->Add<Kind>()) = charge;
             fit(bomb);
-            kit::PlaySound(sound::Plop());
+            PlaceSound(sound::Plop());
             return bomb;
           }};
 }
@@ -173,7 +178,7 @@ Weapon Melee(const std::string& name, int damage, int coins, float degreesPerSec
             arm->SetLocalEuler({0, 0, 90});
             arm->Add<HingeJoint2D>()->motor = {.speed = toward * degreesPerSecond, .maxTorque = 3500};
             Strikes(arm, damage, coins, hitSound);
-            kit::PlaySound(sound::Whoosh());
+            PlaceSound(sound::Whoosh());
             return pin;
           }};
 }
@@ -201,7 +206,7 @@ Ref<Object> Ball(Parent parent) {
   body->continuous = true;
   ball->Add<DestroyItem>();
   Strikes(ball, 4, 4, sound::Bounce());
-  kit::PlaySound(sound::Plop());
+  PlaceSound(sound::Plop());
   return ball;
 }
 

@@ -40,7 +40,7 @@ Vec2 PointerPoint() { return Camera::Main()->ScreenToPlane(Input::PointerPositio
 float Speak(const std::vector<AudioClip>& lines) {
   PlayerData::Instance->mouth->Get<Animator>()->SetTrigger(fmt::format("Exp Anim {}", Random::Int(1, 3)));
   const AudioClip line = Random::Pick(lines);
-  SoundManager_Orvek::instance->PlayIndependentSound(line);
+  DamageReactionController::Instance->PlayBlow(line);
   return line.length();
 }
 
@@ -165,7 +165,7 @@ void DamageReactionController::OnUpdate() {
 void DamageReactionController::Punch(Vec2 point) {
   VibrateMedium();
   if (!std::exchange(isCoin, true)) Earn(punchCoinValue);
-  SoundManager_Orvek::instance->PlayIndependentSound(Random::Pick(punchSounds));
+  PlayBlow(Random::Pick(punchSounds));
   if (!isDead) {
     if (Chance(7, 1)) React();
     reduceHealth(punchDamage);
@@ -185,6 +185,31 @@ void DamageReactionController::reduceHealth(float damage) {
     check = true;
     DIE();
   }
+}
+
+void DamageReactionController::PlayBlow(const AudioClip& clip) {
+  SoundManager_Orvek::instance->PlayIndependentSound(clip, ShareLoudness(1));
+}
+
+void DamageReactionController::PlaySingleBlow(const AudioClip& clip) {
+  const Ref<SoundManager_Orvek> sounds = SoundManager_Orvek::instance;
+  Fade();
+  _ringing += sounds->efxSource->volume;
+  sounds->PlaySingle(clip);
+}
+
+void DamageReactionController::Fade() {
+  constexpr double kFade = 0.12;  // Seconds for what still rings to fall to about a third.
+  const double now = Time::Now(), since = now - _lastSound;
+  _ringing = since < 0 ? 0 : _ringing * static_cast<float>(std::exp(-since / kFade));
+  _lastSound = now;
+}
+
+float DamageReactionController::ShareLoudness(float loudness) {
+  Fade();
+  const float volume = loudness / (1 + _ringing);
+  _ringing += volume;
+  return volume;
 }
 
 void DamageReactionController::GameobjectActivator(const std::vector<Ref<Object>>& objects, bool value) {
@@ -207,7 +232,7 @@ void DamageReactionController::ShowKnockedOut(bool out) {
 void DamageReactionController::DIE() {
   ShowKnockedOut(true);
   SlackenFirstPart();
-  SoundManager_Orvek::instance->PlayIndependentSound(knockOutSound);
+  PlayBlow(knockOutSound);
   ReAlive();
 }
 

@@ -132,6 +132,13 @@ class DamageReactionController : public Component {
   int punchCoinValue = 0;
 
   void reduceHealth(float damage);
+  /// Plays a blow, cry, word or blast. Those that come hard on one another share one loudness, so
+  /// that a flurry of taps is no louder than a single one.
+  void PlayBlow(const AudioClip& clip);
+  /// The same on the sound manager's one effects source, which cuts its last sound and plays at its own volume.
+  void PlaySingleBlow(const AudioClip& clip);
+  /// How loud a sound that starts now may be, of `loudness`; it then counts toward the next.
+  float ShareLoudness(float loudness);
   static void GameobjectActivator(const std::vector<Ref<Object>>& objects, bool value);
 
  private:
@@ -143,6 +150,11 @@ class DamageReactionController : public Component {
   void ShowKnockedOut(bool out);
   void DIE();
   Sequence ReAlive();
+  /// Lets what still rings die away to now.
+  void Fade();
+
+  float _ringing = 0;  ///< How much of the last sounds' loudness still rings.
+  double _lastSound = 0;
 };
 
 /// Pushes what is around it once, and is gone.

@@ -78,6 +78,7 @@ void Build(Scene& scene) {
   Physics::IgnoreLayers(kMeleeLayer, 0);  // What whirls on a pin would jam against the walls.
 
   const auto sounds = AddSoundManager<SoundManager_Orvek>(scene);
+  sounds->efxSource->volume = 0.8f;  // Its shots and landings come on top of the blows.
   sounds->buzzSawRotatingSound = sound::MotorLoop();
   sounds->buzzSawHittingSound = sound::SawLoop();
 

@@ -12,8 +12,9 @@ constexpr int kLegOrder = 10, kTorsoOrder = 20, kArmOrder = 30, kHeadOrder = 40;
 class Bumper : public Component {
   void OnCollisionEnter2D(const Collision2D& collision) override {
     if (collision.object->tag != "Wall" || collision.speed() < 14) return;
-    kit::PlaySound(Random::Pick(DamageReactionController::Instance->punchSounds),
-                   {.volume = Clamp(collision.speed() / 90, 0, 0.6f), .pitch = 0.7f});
+    const Ref<DamageReactionController> voice = DamageReactionController::Instance;
+    kit::PlaySound(Random::Pick(voice->punchSounds),
+                   {.volume = voice->ShareLoudness(Clamp(collision.speed() / 90, 0, 0.6f)), .pitch = 0.7f});
   }
 };
 

@@ -30,7 +30,7 @@ void Explosive::Blast() {
 }
 
 void Explosive::SoundFirstLanding() {
-  if (!std::exchange(isdropped, true)) SoundManager_Orvek::instance->PlaySingle(bombDrop);
+  if (!std::exchange(isdropped, true)) DamageReactionController::Instance->PlaySingleBlow(bombDrop);
 }
 
 void BombController::OnStart() {
@@ -40,7 +40,7 @@ void BombController::OnStart() {
 void BombController::explode() {
   Blast();
   Earn(coinValue);
-  SoundManager_Orvek::instance->PlayIndependentSound(bombBlast);
+  DamageReactionController::Instance->PlayBlow(bombBlast);
   Tween::Restart(Camera::Main()->object());
 }
 
@@ -68,26 +68,26 @@ Sequence CylinderController::Burn(float wait) {
   co_await Seconds(wait);
   Blast();
   Earn(coinValue);
-  SoundManager_Orvek::instance->PlayIndependentSound(bombBlast);
+  DamageReactionController::Instance->PlayBlow(bombBlast);
 }
 
 void MineController::OnCollisionEnter2D(const Collision2D& collision) {
   if (_spent) return;
   const std::string& tag = collision.object->tag;
-  if (tag == "Wall" || tag == "BackWall") return SoundManager_Orvek::instance->PlaySingle(bombDrop);
+  if (tag == "Wall" || tag == "BackWall") return DamageReactionController::Instance->PlaySingleBlow(bombDrop);
   explode();
-  SoundManager_Orvek::instance->PlayIndependentSound(bombBlast);
+  DamageReactionController::Instance->PlayBlow(bombBlast);
 }
 
 void MineController::explode() {
   Blast();
   Earn(coinValue);
-  SoundManager_Orvek::instance->PlaySingle(bombBlast);
+  DamageReactionController::Instance->PlaySingleBlow(bombBlast);
 }
 
 void MissileHit::explode() {
   if (_spent) return;
-  SoundManager_Orvek::instance->PlayIndependentSound(bombBlast);
+  DamageReactionController::Instance->PlayBlow(bombBlast);
   Blast();
   if (!isCoin) Earn(coinValue);
 }

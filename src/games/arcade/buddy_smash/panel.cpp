@@ -6,9 +6,9 @@ namespace {
 using Shop = Ref<SelectionManager>;
 using Objects = SelectionManager::Objects;
 
-constexpr Vec2 kPanelSize{1030, 490}, kTileSize{186, 270};
+constexpr Vec2 kPanelSize{1030, 560}, kTileSize{186, 330};
 constexpr Color kPanelColor = Color::Hex(0x4A44A0);
-const Place kShelf = Place::Bottom({0, 168}, {1000, 300});
+const Place kShelf = Place::Bottom({0, 198}, {1000, 360});
 
 /// Only the rim of a tile is greyed when another is chosen, so its picture and caption stay bright.
 Sprite RimSprite() {
@@ -29,26 +29,27 @@ Place TilePlace(int slot, int count, bool besideBack) {
   return Place::Center({(slot - (count - 1) / 2.f) * (kTileSize.x + 12) + (besideBack ? 70 : 0), 0}, kTileSize);
 }
 
-/// A card with a picture and a caption. Returns its rim, which lies over it and takes its taps.
+/// A card with a picture and a caption, and room at its top for a price tag if `tagged`. Returns its rim, which lies
+/// over it and takes its taps.
 Ref<Object> Tile(Ref<Object> shelf, const std::string& name, const Place& place, Sprite picture,
-                 const std::string& caption) {
+                 const std::string& caption, bool tagged = false) {
   const Ref<Object> card = kit::Plate(shelf, "Tile", place, kit::kCream, 34)->object();
   if (picture.pixelSize().y > Screen::kHeight / 4)
     picture.region = {{0, 0.22f}, {1, 0.78f}};  // A room shows its middle.
   const bool wide = picture.pixelSize().x > 1.8f * picture.pixelSize().y;
-  kit::Picture(card, "Picture", Place::Top({0, -108}, Vec2(wide ? 176 : 150)), picture)
+  kit::Picture(card, "Picture", Place::Top({0, tagged ? -150.f : -122.f}, Vec2(wide ? 176 : 150)), picture)
       ->object()
       ->SetLocalEuler({0, 0, wide ? 35 : 0});
-  kit::Label(card, "Caption", Place::Bottom({0, 52}, {172, 92}), caption, {.size = 36});
+  kit::Label(card, "Caption", Place::Bottom({0, 62}, {172, 88}), caption, {.size = 36});
   return kit::Picture(card, name, Place::Center(), RimSprite())->object();
 }
 
 /// A tile that is bought at the first tap that can pay for it; every tap goes on to `choose`.
 Ref<Object> ItemTile(Ref<Object> shelf, const std::string& item, const Place& place, int price,
                      std::function<void()> choose) {
-  const Ref<Object> tile = Tile(shelf, item, place, ItemArt(item), item.substr(item.find(' ') + 1));
+  const Ref<Object> tile = Tile(shelf, item, place, ItemArt(item), item.substr(item.find(' ') + 1), true);
   const Ref<Object> lock =
-      kit::Plate(tile, "Lock", Place::Top({0, -12}, {146, 54}), price ? kit::kYellow : kit::kMint, kFullyRound)
+      kit::Plate(tile, "Lock", Place::Top({0, -42}, {146, 54}), price ? kit::kYellow : kit::kMint, kFullyRound)
           ->object();
 
   if (price) kit::Picture(lock, "Price Coin", Place::Left({30, 0}, {48, 48}), kit::art::Coin());
@@ -60,7 +61,8 @@ Ref<Object> ItemTile(Ref<Object> shelf, const std::string& item, const Place& pl
     SelectionManager::buttonAnimation(tile->parent());
     const bool owned = IsUnlocked(item);
     unlock->UNLOCKITEM();
-    if (!owned && IsUnlocked(item)) kit::PlaySound(kit::sound::Coin());
+    if (!owned && IsUnlocked(item))
+      kit::PlaySound(kit::sound::Coin(), {.volume = DamageReactionController::Instance->ShareLoudness(1)});
     choose();
   });
   return tile;

@@ -46,7 +46,7 @@ Sequence GunShotController::fireBullets(float wait) {
   for (;;) {
     if (count == 0) {
       co_await Seconds(0.3f);
-      if (SoundOn()) Sounds()->PlaySingle(gunReloadSound);
+      if (SoundOn()) DamageReactionController::Instance->PlaySingleBlow(gunReloadSound);
     }
     co_await Seconds(wait - kFlashSeconds);
     if (count >= bulletQuantity) {
@@ -70,7 +70,7 @@ void GunShotController::FireVolley() {
     bullet->Get<RigidBody2D>()->AddForce(Vec2(muzzle->right()) * bulletSpeed);
     Destroy(bullet, 3);
   }
-  if ((count == 0 || !isBurst) && SoundOn()) Sounds()->PlaySingle(gunShootSound);
+  if ((count == 0 || !isBurst) && SoundOn()) DamageReactionController::Instance->PlaySingleBlow(gunShootSound);
 }
 
 void destroyBullet::OnCollisionEnter2D(const Collision2D& collision) {
@@ -97,7 +97,7 @@ void destroyBullet::explode() {
 void WeaponHit::OnCollisionEnter2D(const Collision2D& collision) {
   if (isHit || !IsBuddy(collision.object)) return;
   Earn(coinValue);
-  Sounds()->PlayIndependentSound(hitSound);
+  DamageReactionController::Instance->PlayBlow(hitSound);
   isHit = true;
   StickIn(collision.object);
   if (Chance(6, 3)) React();
@@ -127,7 +127,7 @@ void ColdWeaponContactPoint::OnCollisionEnter2D(const Collision2D& collision) {
   ShowHit(bloodParticlePrefab, collision.point);
   Hurt(damage);
   if (Chance(6, 3)) React();
-  Sounds()->PlayIndependentSound(chainHitSound);
+  DamageReactionController::Instance->PlayBlow(chainHitSound);
 }
 
 void BuzzSawCollisionPoint::OnStart() {

@@ -282,8 +282,8 @@ void AddDisplay(Ref<Object> game, Ref<plunger> launcher) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 9.6f,
-                     .target = {0, 0, 1.8f},
+                     .width = 8.85f,
+                     .target = {0, 0, 0.9f},
                      .pitch = 64,
                      .yaw = 180,
                      .groundAt = -0.55f,
@@ -323,7 +323,7 @@ const Registration kPinball3D({
     .categories = {Category::Arcade},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.5f, 0.425f}, .size = 1.22f, .wait = 1},
+    .icon = {.center = {0.5f, 0.47f}, .size = 1.5f, .wait = 1},
 });
 
 }  // namespace

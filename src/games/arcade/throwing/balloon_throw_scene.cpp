@@ -43,9 +43,16 @@ void DrawWall(kit::Sketch& sketch) {
       sketch.RoundedRect(at, brick - 5.f, 7).Fill(face);
     }
   }
+  // A target painted on the bricks, a little worn.
   const Vec2 bull(270, 410);
-  for (const float radius : {178.f, 118.f, 58.f}) sketch.Circle(bull, radius).Stroke(kit::kSky.WithAlpha(0.4f), 22);
-  sketch.Circle(bull, 20).Fill(kit::kCoral.WithAlpha(0.7f));
+  sketch.Circle(bull, 196).Shadow(8, {0, 5}, Color::Hex(0x8C6B62, 0.2f)).Fill(kit::kCream);
+  const std::array rings{kit::kSky, kit::kCream, kit::kCoral, kit::kCream, kit::kYellow};
+  for (int ring = 0; ring < std::ssize(rings); ++ring) {
+    const float radius = 184 - ring * 37.f;
+    sketch.Circle(bull, radius).Fill(rings.at(ring).WithAlpha(ring % 2 ? 0.95f : 0.72f));
+  }
+  sketch.Circle(bull, 40).Fill(kit::kCoral.WithAlpha(0.85f)).Stroke(kWhite.WithAlpha(0.8f), 5);
+  for (const float radius : {184.f, 110.f}) sketch.Circle(bull, radius).Stroke(kWhite.WithAlpha(0.75f), 5);
   DrawSplash(sketch, {115, 290}, 92, kit::kYellow, 11);
   DrawSplash(sketch, {430, 540}, 84, kit::kPink, 12);
 }
@@ -142,6 +149,27 @@ MeshPtr GardenMesh() {
   return garden.Build();
 }
 
+/// A garden tap on the wall, whose hose runs down into the hedge.
+MeshPtr TapMesh() {
+  const Color brass = kit::kGold;
+  kit::Assembly tap;
+  tap.Add(kit::Cylinder(0.19f, 0.07f, 0.025f, 0.6f), {.turn = {90, 0, 0}, .color = kit::kCream.Darker(0.06f)})
+      .Add(kit::Tube({{0, 0, 0}, {0, 0, -0.2f}, {0, -0.07f, -0.3f}, {0, -0.24f, -0.33f}}, 0.062f,
+                     {.smooth = true, .detail = 0.6f}),
+           {.color = brass})
+      .Add(kit::Cylinder(0.085f, 0.12f, 0.03f, 0.5f), {.at = {0, -0.3f, -0.33f}, .color = brass})
+      .Add(kit::Cylinder(0.03f, 0.16f, 0.012f, 0.4f), {.at = {0, 0.1f, -0.13f}, .color = brass});
+  for (const float degrees : {0.f, 90.f}) {
+    tap.Add(kit::RoundedBox({0.34f, 0.055f, 0.07f}, 0.025f, 0.5f),
+            {.at = {0, 0.18f, -0.13f}, .turn = {0, degrees + 20, 0}, .color = kit::kCoral});
+  }
+  tap.Add(kit::Sphere(0.05f, 0.4f), {.at = {0, 0.2f, -0.13f}, .color = kit::kCoral});
+  tap.Add(kit::Tube({{0, -0.34f, -0.33f}, {0.02f, -0.62f, -0.36f}, {-0.18f, -0.86f, -0.3f}, {-0.1f, -1.12f, -0.15f}},
+                    0.06f, {.smooth = true, .detail = 0.6f}),
+          {.color = kit::kMint.Darker(0.12f)});
+  return tap.Build();
+}
+
 MeshPtr TubMesh() {
   kit::Assembly tub;
   tub.Add(kit::Cone(0.55f, 0.7f, 0.75f, 0.06f, 0.7f), {.color = kit::kSky})
@@ -166,6 +194,8 @@ void Build(Scene& scene) {
       ->castShadows = false;
   kit::Solid(scene, "Garden", kit::Cached("throwing/garden", GardenMesh), kit::Matte());
   kit::Solid(scene, "Tub", kit::Cached("throwing/tub", TubMesh), kit::Plastic(), {-1.5f, -2.97f, -2.9f});
+  kit::Solid(scene, "Tap", kit::Cached("throwing/tap", TapMesh), kit::Plastic(), {2.05f, -1.55f, -0.55f}, {0, -35, 0})
+      ->SetLocalScale(1.7f);
 
   const Ref<Object> zone = scene.Create("Wall", {0, 0, 1.2f});
   zone->tag = "inside";

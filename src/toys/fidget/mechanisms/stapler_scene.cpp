@@ -8,10 +8,10 @@ namespace dawdle::mechanisms {
 namespace {
 
 constexpr float kDesk = -0.92f;
-constexpr float kReach = 3.0f;            ///< From the hinge to the driver.
+constexpr float kReach = 3.4f;            ///< From the hinge to the driver.
 constexpr Vec3 kHinge{kReach, -0.5f, 0};  ///< In the stapler's own space, whose origin is under the driver.
 constexpr float kHeadX = -kReach;         ///< The driver, from the hinge.
-constexpr float kArmWidth = 1.35f;
+constexpr float kArmWidth = 1.5f;
 constexpr float kTurn = -90;        ///< About y, which points the head from -x to -z.
 constexpr float kPadDepth = 0.05f;  ///< The desk pad's thickness; its top is the desk.
 constexpr Color kShell = kit::kCoral;
@@ -99,8 +99,8 @@ AudioClip PressSound(int variant) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 5.8f,
-                     .target = {-2.25f, kDesk + 0.3f, 1.72f},
+                     .width = 6.1f,
+                     .target = {-2.07f, kDesk + 0.3f, 1.99f},
                      .pitch = 34,
                      .yaw = 60,
                      .groundAt = kDesk - kPadDepth});

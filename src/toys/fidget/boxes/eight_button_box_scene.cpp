@@ -1,4 +1,5 @@
-// A macro pad of eight chunky keys on its cable. The keys and the case take new colours each time it opens.
+// A macro pad of eight chunky keys in two columns, under a little screen, on its cable. The keys and the case take new
+// colours each time it opens.
 #include "toys/fidget/boxes/box_parts.h"
 #include "toys/fidget/boxes/press_buttons.h"
 
@@ -7,8 +8,11 @@ namespace {
 
 namespace sound = kit::sound;
 
-constexpr Vec3 kSize{3.45f, 0.55f, 1.85f};
-constexpr float kTop = kSize.y / 2, kPitch = 0.78f, kKeyTravel = -0.1f;
+constexpr Vec3 kSize{2.2f, 0.6f, 4.9f};
+constexpr float kTop = kSize.y / 2, kPitch = 0.9f, kKeyTravel = -0.1f;
+constexpr float kKeyScale = 1.15f;  ///< Of the keycaps and their legends.
+constexpr float kKeysZ = -0.45f;    ///< The middle of the keys; the screen sits behind them.
+constexpr float kScreenZ = 1.85f;
 
 MeshPtr KeycapMesh() {
   // Wider at the foot than at the top, like a real keycap.
@@ -51,16 +55,29 @@ MeshPtr LegendMesh(int i) {
   }
 }
 
+/// A dark screen that shows three bars of a little level meter and a dot.
+void AddScreen(Ref<Object> pad) {
+  kit::Solid(pad, "Screen", Plate({kSize.x - 0.6f, 0.82f}, 0.04f, 0.12f), kit::Plastic(kit::kInk), {0, kTop, kScreenZ});
+  const std::array widths{1.1f, 0.7f, 0.9f};
+  for (int row = 0; row < 3; ++row) {
+    kit::Solid(pad, fmt::format("Screen bar {}", row + 1), kit::RoundedBox({widths[row], 0.02f, 0.1f}, 0.01f, 0.5f),
+               kit::Glow(kit::kMint), {-0.55f + widths[row] / 2, kTop + 0.05f, kScreenZ + 0.2f - 0.2f * row});
+  }
+  kit::Solid(pad, "Screen dot", kit::Cylinder(0.08f, 0.02f, 0.01f, 0.5f), kit::Glow(kit::kCoral),
+             {0.62f, kTop + 0.05f, kScreenZ + 0.2f});
+}
+
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Butter, .width = 3.85f, .target = {0, kTop, 0.25f}, .pitch = 48});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Butter, .width = 3.55f, .target = {0, kTop, 0.05f}, .pitch = 56});
   const auto pad = scene.Create("Macro pad", {0, kTop, 0});
   const auto shell = kit::Solid(pad, "Case", kit::RoundedBox(kSize, 0.22f, 1.3f), kit::Plastic(kit::kCream));
   shell->Add<BoxCollider>(kSize);
   kit::Solid(pad, "Plate", Plate({kSize.x - 0.26f, kSize.z - 0.26f}, 0.04f, 0.14f),
              kit::Plastic(kit::kInk.Lighter(0.55f)), {0, kTop - 0.03f, 0});
+  constexpr float back = kSize.z / 2;
   kit::Solid(pad, "Cable",
-             kit::Tube({{0, 0, kSize.z / 2}, {0, -0.1f, 1.3f}, {0.4f, -0.2f, 2.2f}, {0.2f, -0.25f, 3.5f}}, 0.07f,
-                       {.smooth = true}),
+             kit::Tube({{0, 0, back}, {0, -0.1f, back + 0.5f}, {0.4f, -0.2f, back + 1.4f}, {0.2f, -0.25f, back + 2.7f}},
+                       0.07f, {.smooth = true}),
              kit::Plastic(kit::kInk.Lighter(0.3f)));
   kit::Solid(pad, "Plug", kit::RoundedBox({0.26f, 0.22f, 0.34f}, 0.08f), kit::Plastic(kit::kCream),
              {0, 0, kSize.z / 2 + 0.1f});
@@ -68,12 +85,14 @@ void Build(Scene& scene) {
   const auto rules = pad->Add<BoxActivity1>();
   rules->buttondownval = kKeyTravel, rules->buttonupval = 0;
   for (int i = 0; i < 8; ++i) {
-    const Vec3 at((i % 4 - 1.5f) * kPitch, kTop, (0.5f - i / 4) * kPitch);
+    const Vec3 at((i % 2 - 0.5f) * kPitch, kTop, kKeysZ + (1.5f - i / 2) * kPitch);
     const auto seat = pad->Create(fmt::format("Seat {}", i + 1), at);
     kit::Solid(seat, "Stem", kit::RoundedBox({0.2f, 0.2f, 0.2f}, 0.03f, 0.3f), kit::Plastic(kit::kCoral),
                {0, -0.04f, 0});
-    const auto key = Part(seat, fmt::format("button{}", i + 1), KeycapMesh(), kit::Plastic());
-    kit::Solid(key, "Legend", LegendMesh(i), kit::Plastic(kit::kCream), {0, 0.3f, 0});
+    const auto key =
+        Part(seat, fmt::format("button{}", i + 1), kit::Placed(KeycapMesh(), {.scale = kKeyScale}), kit::Plastic());
+    kit::Solid(key, "Legend", kit::Placed(LegendMesh(i), {.scale = kKeyScale}), kit::Plastic(kit::kCream),
+               {0, 0.3f * kKeyScale, 0});
     rules->c[i] = key;
     rules->Buttons.push_back(key->Get<MeshRenderer>());
   }
@@ -83,6 +102,7 @@ void Build(Scene& scene) {
   rules->BackColos = {kit::kCream, Color::Hex(0xDDEBFA), Color::Hex(0xE3F5EA), Color::Hex(0xECE6FF),
                       Color::Hex(0xFFE9D6)};
   rules->btsound = Varied(pad, "Key sound", sound::Key, 1, 0.9f)->object();
+  AddScreen(pad);
 }
 
 const Registration kEightButtonBox({.scene = "EightButtonBox",
@@ -90,7 +110,7 @@ const Registration kEightButtonBox({.scene = "EightButtonBox",
                                     .categories = {Category::Fidget},
                                     .color = kit::kYellow,
                                     .build = Build,
-                                    .icon = {.center = {0.5f, 0.5f}, .size = 1}});
+                                    .icon = {.center = {0.5f, 0.54f}, .size = 1.32f}});
 
 }  // namespace
 }  // namespace dawdle::boxes

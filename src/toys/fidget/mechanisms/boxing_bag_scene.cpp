@@ -8,6 +8,7 @@ namespace {
 constexpr float kBeam = 5.65f;
 constexpr Vec3 kHook{0, 5.3f, 0};
 constexpr std::array kBagNames{"heavy", "speed", "double", "teardrop"};
+constexpr float kGirth = 1.4f;  ///< How much fuller the bags are than a plain gym's, so that they fill the view.
 
 /// Keeps a cord, a cylinder one unit long along y, stretched between two points.
 class Cord : public Component {
@@ -46,7 +47,7 @@ void AddStraps(kit::Assembly& bag, float top, float radius) {
 Ref<Object> HeavyBag(Ref<Object> bags) {
   const auto bag = bags->Create("Bag 1");
   const auto swing = bag->Create("Swing", kHook);
-  const float top = -1.05f, bottom = -4.5f, radius = 0.72f;
+  const float top = -1.0f, bottom = -4.85f, radius = 0.72f * kGirth;
   kit::Assembly model;
   model.Add(kit::Lathe({{0, top},
                         {radius - 0.1f, top},
@@ -56,7 +57,7 @@ Ref<Object> HeavyBag(Ref<Object> bags) {
                         {0, bottom}},
                        {.round = 0.08f}),
             {.color = kit::kCoral});
-  model.Add(kit::Cylinder(radius + 0.012f, 0.55f, 0.02f), {.at = {0, -2.75f, 0}, .color = kit::kCream});
+  model.Add(kit::Cylinder(radius + 0.012f, 0.6f, 0.02f), {.at = {0, -2.95f, 0}, .color = kit::kCream});
   for (const float y : {top - 0.3f, bottom + 0.3f}) {
     model.Add(kit::Torus(radius, 0.035f, 0.6f), {.at = {0, y, 0}, .color = Color::Hex(0x8A2E3C)});
   }
@@ -71,17 +72,23 @@ Ref<Object> HeavyBag(Ref<Object> bags) {
 Ref<Object> TeardropBag(Ref<Object> bags) {
   const auto bag = bags->Create("Bag 4");
   const auto swing = bag->Create("Swing", kHook);
-  const float top = -1.1f, bottom = -4.45f;
+  const float top = -1.05f, bottom = -4.75f, k = kGirth;
   kit::Assembly model;
-  model.Add(kit::Lathe({{0, top}, {0.45f, top - 0.05f}, {0.66f, -2.1f}, {0.84f, -3.3f}, {0.7f, -4.15f}, {0, bottom}},
+  model.Add(kit::Lathe({{0, top},
+                        {0.36f * k, top - 0.03f},
+                        {0.5f * k, top - 0.25f},
+                        {0.66f * k, -2.2f},
+                        {0.84f * k, -3.5f},
+                        {0.7f * k, -4.42f},
+                        {0, bottom}},
                        {.smooth = true}),
             {.color = kit::kSky});
-  model.Add(kit::Extrude(kit::outline::Star(5, 0.32f, 0.14f, 0.03f), 0.05f, {.bevel = 0.02f}),
-            {.at = {0, -3.0f, -0.82f}, .turn = {-8, 0, 0}, .color = kit::kYellow});
-  model.Add(kit::Torus(0.66f, 0.03f, 0.6f), {.at = {0, -2.1f, 0}, .color = Color::Hex(0x2F86C0)});
-  AddStraps(model, top, 0.45f);
+  model.Add(kit::Extrude(kit::outline::Star(5, 0.42f, 0.18f, 0.04f), 0.05f, {.bevel = 0.02f}),
+            {.at = {0, -3.2f, -0.82f * k}, .turn = {-8, 0, 0}, .color = kit::kYellow});
+  model.Add(kit::Torus(0.66f * k, 0.035f, 0.6f), {.at = {0, -2.2f, 0}, .color = Color::Hex(0x2F86C0)});
+  AddStraps(model, top, 0.45f * k);
   kit::Solid(swing, "Teardrop bag", model.Baked({.strength = 0.6f}), kit::Plastic());
-  AddZones(swing, top, bottom, 0.84f);
+  AddZones(swing, top, bottom, 0.84f * k);
   return bag;
 }
 
@@ -92,25 +99,26 @@ Ref<Object> SpeedBag(Ref<Object> bags) {
   const auto platform =
       kit::Solid(bag, "Platform",
                  kit::Assembly()
-                     .Add(kit::Cylinder(1.5f, 0.22f, 0.08f), {.color = kit::kBeech})
+                     .Add(kit::Cylinder(1.8f, 0.24f, 0.08f), {.color = kit::kBeech})
                      .Add(kit::Cylinder(0.12f, kBeam - board, 0.03f, 0.5f),
                           {.at = {0, (kBeam - board) / 2, 0}, .color = kit::kSteel})
                      .Add(kit::Cylinder(0.1f, 0.2f, 0.03f, 0.5f), {.at = {0, -0.2f, 0}, .color = kit::kSteel})
                      .Baked({.strength = 0.6f}),
                  kit::Wood(), {0, board, 0});
-  platform->Add<CylinderCollider>(1.5f, 0.22f);
+  platform->Add<CylinderCollider>(1.8f, 0.24f);
 
   const Vec3 swivel{0, board - 0.3f, 0};
-  const auto body =
-      kit::Solid(bag, kPhysicsBagCollider,
-                 kit::Lathe({{0, 0}, {0.15f, -0.06f}, {0.55f, -0.65f}, {0.8f, -1.55f}, {0.65f, -2.35f}, {0, -2.55f}},
-                            {.smooth = true}),
-                 kit::Plastic(kit::kOrange), swivel);
-  body->Add<CapsuleCollider>(0.78f, 2.5f)->center = {0, -1.3f, 0};
+  const auto body = kit::Solid(
+      bag, kPhysicsBagCollider,
+      kit::Placed(kit::Lathe({{0, 0}, {0.15f, -0.06f}, {0.55f, -0.65f}, {0.8f, -1.55f}, {0.65f, -2.35f}, {0, -2.55f}},
+                             {.smooth = true}),
+                  {.scale = kit::Stretch(kGirth, 1.2f, kGirth)}),
+      kit::Plastic(kit::kOrange), swivel);
+  body->Add<CapsuleCollider>(0.78f * kGirth, 3)->center = {0, -1.56f, 0};
   const auto rigid = body->Add<RigidBody>(4);
   rigid->angularDrag = 1.5f;
   rigid->drag = 0.4f;
-  rigid->centerOfMass = Vec3(0, -1.4f, 0);
+  rigid->centerOfMass = Vec3(0, -1.7f, 0);
   body->Add<BallJoint>();  // At its origin: the swivel, tied to the world.
   return bag;
 }
@@ -119,6 +127,7 @@ Ref<Object> SpeedBag(Ref<Object> bags) {
 Ref<Object> DoubleEndBag(Ref<Object> bags) {
   const auto bag = bags->Create("Bag 3");
   const Vec3 rest{0, 2.7f, 0};
+  const float radius = 0.62f * kGirth;
   const auto ceiling =
       kit::Solid(bag, "Ceiling hook", kit::Torus(0.1f, 0.03f, 0.4f), kit::Metal(), {0, kBeam - 0.2f, 0}, {90, 0, 0});
   const auto plate = kit::Solid(bag, "Floor plate", kit::Cylinder(0.35f, 0.08f, 0.03f), kit::Metal(), {0, 0.04f, 0});
@@ -127,15 +136,15 @@ Ref<Object> DoubleEndBag(Ref<Object> bags) {
   const auto ball =
       kit::Solid(bag, kPhysicsBagCollider,
                  kit::Assembly()
-                     .Add(kit::Sphere(0.62f), {.color = kit::kViolet})
-                     .Add(kit::Torus(0.62f, 0.025f, 0.6f), {.turn = {90, 0, 0}, .color = Color::Hex(0x6A5AD0)})
+                     .Add(kit::Sphere(radius), {.color = kit::kViolet})
+                     .Add(kit::Torus(radius, 0.03f, 0.6f), {.turn = {90, 0, 0}, .color = Color::Hex(0x6A5AD0)})
                      .Build(),
                  kit::Plastic(), rest);
-  ball->Add<SphereCollider>(0.62f);
+  ball->Add<SphereCollider>(radius);
   const auto rigid = ball->Add<RigidBody>(3);
   rigid->drag = 0.6f;
   rigid->angularDrag = 2;
-  for (const auto& [end, anchor] : {std::pair{ceiling, Vec3(0, 0.62f, 0)}, {plate, Vec3(0, -0.62f, 0)}}) {
+  for (const auto& [end, anchor] : {std::pair{ceiling, Vec3(0, radius, 0)}, {plate, Vec3(0, -radius, 0)}}) {
     const auto spring = ball->Add<SpringJoint>();
     spring->anchor = anchor;
     spring->connectedAnchor = end->position();
@@ -171,17 +180,17 @@ void AddGym(Scene& scene) {
   kit::Solid(scene, "Brackets", brackets.Baked({.strength = 0.5f}), kit::Metal());
 
   kit::Assembly bars;
-  for (const float x : {-2.05f, -1.3f}) {
+  for (const float x : {-2.0f, -1.25f}) {
     bars.Add(kit::RoundedBox({0.16f, 6.4f, 0.16f}, 0.06f), {.at = {x, 3.2f, 0}});
   }
   for (int i = 0; i < 11; ++i) {
-    bars.Add(kit::Cylinder(0.05f, 0.75f, 0.02f, 0.5f), {.at = {-1.675f, 0.45f + 0.5f * i, 0}, .turn = {0, 0, 90}});
+    bars.Add(kit::Cylinder(0.05f, 0.75f, 0.02f, 0.5f), {.at = {-1.625f, 0.45f + 0.5f * i, 0}, .turn = {0, 0, 90}});
   }
   kit::Solid(scene, "Wall bars", bars.Baked({.strength = 0.6f}), kit::Wood(kit::kBeech), {0, 0, 1.6f});
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 4.7f, .target = {0, 2.8f, 0}, .pitch = 6});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 4.2f, .target = {0.4f, 2.75f, 0}, .pitch = 6});
   const auto camera = Scene::Find("Main Camera");
   Tween::PunchPosition(camera, {0.05f, 0.035f, 0}, 0.28f, 5).Preset();
 
@@ -217,7 +226,7 @@ const Registration kBoxingBag({
     .categories = {Category::Fidget, Category::Arcade},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.5f, 0.55f}, .size = 1},
+    .icon = {.center = {0.44f, 0.49f}, .size = 1.3f},
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A compact desk stapler seen from the front left and above, lying along x with its head on the left. Sheets slide in
-// from the left, under the head, and leave to the back.
+// A desk stapler seen from the front left and above. It points its head at the viewer and runs away into the desk;
+// sheets slide in from the left with their back edge under the head, and leave to the back left. The stapler is
+// modelled along x with its head at -x, then turned about its head to point along -z.
 #include "kit/sound/synth.h"
 #include "toys/fidget/mechanisms/stapler.h"
 
@@ -7,15 +8,17 @@ namespace dawdle::mechanisms {
 namespace {
 
 constexpr float kDesk = -0.92f;
-constexpr float kRow = activitycontroller::kStapleAt.z;  ///< The stapler's middle line in z.
-constexpr Vec3 kHinge{0.7f, -0.5f, kRow};
-constexpr float kHeadX = activitycontroller::kStapleAt.x - kHinge.x;  ///< The driver, from the hinge.
-constexpr float kArmWidth = 1.0f;
+constexpr float kReach = 3.4f;            ///< From the hinge to the driver.
+constexpr Vec3 kHinge{kReach, -0.5f, 0};  ///< In the stapler's own space, whose origin is under the driver.
+constexpr float kHeadX = -kReach;         ///< The driver, from the hinge.
+constexpr float kArmWidth = 1.5f;
+constexpr float kTurn = -90;        ///< About y, which points the head from -x to -z.
+constexpr float kPadDepth = 0.05f;  ///< The desk pad's thickness; its top is the desk.
 constexpr Color kShell = kit::kCoral;
 
 MeshPtr BaseMesh() {
   kit::Assembly base;
-  const float front = -2.2f - kHinge.x, back = 0.45f;
+  const float front = kHeadX - 0.5f, back = 0.45f;
   base.Add(kit::RoundedBox({back - front, 0.13f, kArmWidth + 0.12f}, 0.06f),
            {.at = {(front + back) / 2, kDesk + 0.065f - kHinge.y, 0}, .color = Color::Hex(0x4A5070)});
   // The anvil under the head, and the block that carries the hinge.
@@ -56,7 +59,7 @@ MeshPtr InnerMesh() {
   kit::Assembly inner;
   const float length = -kHeadX - 0.05f;
   inner.Add(kit::RoundedBox({length, 0.1f, kArmWidth - 0.16f}, 0.04f), {.at = {-length / 2 - 0.1f, -0.12f, 0}});
-  inner.Add(kit::RoundedBox({0.16f, 0.16f, 0.34f}, 0.04f), {.at = {kHeadX, -0.16f, 0}});
+  inner.Add(kit::RoundedBox({0.56f, 0.16f, 0.16f}, 0.04f), {.at = {kHeadX, -0.16f, 0}});
   return kit::Placed(inner.Build(), {.turn = {0, 0, -staplercontroller::kPressed}});
 }
 
@@ -75,10 +78,11 @@ Ref<Object> Sheet(Parent parent) {
   return sheet;
 }
 
-/// A steel staple whose crown runs along x; its legs are already bent under.
+/// A steel staple whose crown runs along the stapler, from front to back; its legs are already bent under.
 Ref<Object> Staple(Parent parent) {
   const kit::Path wire{{-0.26f, 0.04f, 0}, {-0.26f, 0.09f, 0}, {0.26f, 0.09f, 0}, {0.26f, 0.04f, 0}};
-  return kit::Solid(parent, "Staple", kit::Tube(wire, 0.03f, {.detail = 0.5f}), kit::Metal(Color::Hex(0xE6ECF5)));
+  return kit::Solid(parent, "Staple", kit::Tube(wire, 0.03f, {.detail = 0.5f}), kit::Metal(Color::Hex(0xE6ECF5)), {},
+                    {0, kTurn, 0});
 }
 
 AudioClip PressSound(int variant) {
@@ -95,18 +99,39 @@ AudioClip PressSound(int variant) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 4.3f,
-                     .target = {-0.9f, kDesk + 0.3f, 1.1f},
-                     .pitch = 40,
-                     .yaw = 28,
-                     .groundAt = kDesk});
+                     .width = 6.1f,
+                     .target = {-2.07f, kDesk + 0.3f, 1.99f},
+                     .pitch = 34,
+                     .yaw = 60,
+                     .groundAt = kDesk - kPadDepth});
 
-  const auto stapler = scene.Create("Stapler");
+  // A felt desk pad with a stitched border, and a ruler along one edge.
+  kit::Assembly pad;
+  pad.Add(kit::RoundedBox({6.4f, kPadDepth, 6.6f}, 0.02f), {.color = Color::Hex(0x8FCFB3)});
+  for (const float side : {-1.f, 1.f}) {
+    pad.Add(kit::RoundedBox({6.1f, 0.006f, 0.03f}, 0.003f, 0.25f),
+            {.at = {0, kPadDepth / 2, side * 3.15f}, .color = Color::Hex(0xD9F2E6)});
+    pad.Add(kit::RoundedBox({0.03f, 0.006f, 6.3f}, 0.003f, 0.25f),
+            {.at = {side * 3.05f, kPadDepth / 2, 0}, .color = Color::Hex(0xD9F2E6)});
+  }
+  const auto desk = kit::Solid(scene, "Desk pad", pad.Build(), kit::Felt(), {-1.6f, kDesk - kPadDepth / 2, 1.9f});
+  kit::Assembly ruler;
+  ruler.Add(kit::RoundedBox({0.5f, 0.05f, 5.6f}, 0.02f));
+  for (int mark = 0; mark < 23; ++mark) {
+    ruler.Add(
+        kit::RoundedBox({mark % 2 ? 0.1f : 0.18f, 0.004f, 0.018f}, 0.002f, 0.25f),
+        {.at = {-0.25f + (mark % 2 ? 0.05f : 0.09f), 0.027f, -2.6f + 0.236f * mark}, .color = Color::Hex(0x6B4A32)});
+  }
+  kit::Solid(desk, "Ruler", ruler.Build(), kit::Wood(), {-2.75f, kPadDepth / 2 + 0.025f, 0});
+
+  const Vec3 driver = activitycontroller::kStapleAt;
+  const auto stapler = scene.Create("Stapler", {driver.x, 0, driver.z});
+  stapler->SetLocalEuler({0, kTurn, 0});
   stapler->tag = kStaplerTag;
   kit::Solid(stapler, "Base", BaseMesh(), kit::Plastic(), kHinge);
   const auto arm = kit::Solid(stapler, "Arm", ArmMesh(), kit::Plastic(), kHinge, {0, 0, staplercontroller::kRest});
   kit::Solid(arm, "Inner", InnerMesh(), kit::Metal());
-  stapler->Add<BoxCollider>(Vec3(3.8f, 1.8f, 1.3f), Vec3(-0.6f, 0, kRow));
+  stapler->Add<BoxCollider>(Vec3(kReach + 1.3f, 2, kArmWidth + 0.3f), Vec3(kReach / 2 - 0.1f, 0, 0));
 
   // The activity controller comes first, so it sees the stapler tagged before the stapler's own controller untags it.
   const auto rules = scene.Create("Rules");
@@ -139,7 +164,7 @@ const Registration kStapler({
     .categories = {Category::Fidget, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.6f, 0.43f}, .size = 0.85f},
+    .icon = {.center = {0.47f, 0.47f}, .size = 0.95f},
 });
 
 }  // namespace

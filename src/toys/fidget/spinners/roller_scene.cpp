@@ -4,8 +4,8 @@
 namespace dawdle::spinners {
 namespace {
 
-constexpr float kRadius = 0.78f, kLength = 3;
-constexpr float kAxle = 1.05f;  ///< Height of the axle above the floor.
+constexpr float kRadius = 1.12f, kLength = 3.1f;
+constexpr float kAxle = 1.42f;  ///< Height of the axle above the floor.
 
 MeshPtr RollerMesh() {
   const float half = kLength / 2;
@@ -16,17 +16,17 @@ MeshPtr RollerMesh() {
                                    {kRadius - 0.04f, half},
                                    {0, half}},
                                   {.round = 0.05f,
-                                   .flutes = 22,
-                                   .fluteDepth = 0.09f,
+                                   .flutes = 24,
+                                   .fluteDepth = 0.11f,
                                    .fluteFrom = -half + 0.1f,
                                    .fluteTo = half - 0.1f,
-                                   .detail = 1.4f});
-  const MeshPtr band = kit::Torus(kRadius - 0.02f, 0.06f, 0.8f);
+                                   .detail = 1.1f});
+  const MeshPtr band = kit::Torus(kRadius - 0.02f, 0.075f, 0.8f);
   return kit::Assembly()
       .Add(ribs, {.turn = {0, 0, 90}, .color = kit::kMint})
       .Add(band, {.at = {-0.5f, 0, 0}, .turn = {0, 0, 90}, .color = kit::kCream})
       .Add(band, {.at = {0.5f, 0, 0}, .turn = {0, 0, 90}, .color = kit::kCream})
-      .AddPair(kit::Cylinder(0.3f, 0.14f, 0.05f, 0.7f),
+      .AddPair(kit::Cylinder(0.4f, 0.14f, 0.05f, 0.7f),
                {.at = {half + 0.05f, 0, 0}, .turn = {0, 0, 90}, .color = kit::kYellow})
       .Baked();
 }
@@ -34,11 +34,14 @@ MeshPtr RollerMesh() {
 MeshPtr FrameMesh() {
   const float half = kLength / 2 + 0.38f;
   return kit::Assembly()
-      .Add(kit::RoundedBox({kLength + 1.3f, 0.32f, 1.9f}, 0.14f), {.at = {0, 0.16f, 0}, .color = kit::kCoral})
-      .AddPair(kit::RoundedBox({0.34f, kAxle + 0.2f, 0.9f}, 0.15f),
+      .Add(kit::RoundedBox({kLength + 1.3f, 0.36f, 2.7f}, 0.16f), {.at = {0, 0.18f, 0}, .color = kit::kCoral})
+      .AddPair(kit::RoundedBox({0.38f, kAxle + 0.3f, 1.1f}, 0.17f),
                {.at = {half, 0.25f + kAxle / 2, 0}, .color = kit::kCoral})
-      .AddPair(kit::Cylinder(0.16f, 0.46f, 0.05f, 0.6f),
+      .AddPair(kit::Cylinder(0.2f, 0.5f, 0.05f, 0.6f),
                {.at = {half - 0.05f, kAxle, 0}, .turn = {0, 0, 90}, .color = kit::kCream})
+      // Rubber feet at the corners.
+      .AddPair(kit::Cylinder(0.16f, 0.06f, 0.03f, 0.5f), {.at = {half - 0.1f, 0.01f, 1}, .color = kit::kInk})
+      .AddPair(kit::Cylinder(0.16f, 0.06f, 0.03f, 0.5f), {.at = {half - 0.1f, 0.01f, -1}, .color = kit::kInk})
       .Baked({.floor = 0});
 }
 
@@ -61,7 +64,7 @@ class RibClicks : public Component {
 };
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 5.3f, .target = {0, 0.6f, 0}, .pitch = 48});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 5.3f, .target = {0, 1.0f, 0}, .pitch = 42});
   kit::Solid(scene, "Frame", kit::Cached("Roller frame", FrameMesh), kit::Plastic());
   const auto roller =
       kit::Solid(scene, "Roller", kit::Cached("Ribbed roller", RollerMesh), kit::Silicone(), {0, kAxle, 0});

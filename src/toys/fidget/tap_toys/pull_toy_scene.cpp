@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kBoxBottom = 0.9f, kRest = 0.9f, kReach = 4.3f, kRing = 0.68f;
 constexpr float kCordX = 2.1f;
-constexpr float kToyY = -0.2f;  ///< Where the toy stands, which the sliders follow.
+constexpr float kBoxHeight = 5.7f;  ///< Up to just under the top buttons, ears and all.
+constexpr float kToyY = -0.2f;      ///< Where the toy stands, which the sliders follow.
 
 /// The cord's length follows its animation while it is pulled, and springs back with a wobble when let go.
 class Cord : public Component {
@@ -37,22 +38,29 @@ class Cord : public Component {
 /// A painted panel with a face, on the front of the box.
 MeshPtr FaceMesh() {
   kit::Assembly box;
-  box.Add(kit::RoundedBox({6.9f, 3.4f, 0.2f}, 0.45f), {.at = {0, 0.15f, -0.76f}, .color = kit::kMint});
+  box.Add(kit::RoundedBox({6.9f, kBoxHeight - 1.4f, 0.2f}, 0.55f), {.at = {0, 0.1f, -0.76f}, .color = kit::kMint});
   // Rosy cheeks; the eyes and the mouth move, and are apart.
-  for (const float x : {-1.7f, 1.7f}) {
-    box.Add(kit::Ellipsoid({0.35f, 0.2f, 0.06f}, 0.5f), {.at = {x, -0.1f, -0.86f}, .color = kit::kPink});
+  for (const float x : {-1.85f, 1.85f}) {
+    box.Add(kit::Ellipsoid({0.46f, 0.27f, 0.06f}, 0.5f), {.at = {x, -0.25f, -0.86f}, .color = kit::kPink});
   }
   // A grommet where each cord comes out.
   for (const float x : {-kCordX, kCordX}) {
-    box.Add(kit::Washer(0.3f, 0.14f, 0.16f, 0.05f), {.at = {x, -2.4f, -0.1f}, .color = kit::kGold});
+    box.Add(kit::Washer(0.3f, 0.14f, 0.16f, 0.05f), {.at = {x, -kBoxHeight / 2, -0.1f}, .color = kit::kGold});
+  }
+  // Round ears on top, with a pink inside.
+  for (const float x : {-2.7f, 2.7f}) {
+    box.Add(kit::Cylinder(0.78f, 1.2f, 0.35f),
+            {.at = {x, kBoxHeight / 2 + 0.05f, 0.1f}, .turn = {90, 0, 0}, .color = Color::Hex(0xD9A46C)});
+    box.Add(kit::Cylinder(0.45f, 0.1f, 0.05f),
+            {.at = {x, kBoxHeight / 2 + 0.1f, -0.52f}, .turn = {90, 0, 0}, .color = kit::kPink});
   }
   return box.Build();
 }
 
 MeshPtr EyeMesh() {
   return kit::Assembly()
-      .Add(kit::Ellipsoid({0.28f, 0.36f, 0.12f}, 0.6f), {.color = kit::kInk})
-      .Add(kit::Sphere(0.08f, 0.4f), {.at = {0.08f, 0.13f, -0.1f}, .color = kWhite})
+      .Add(kit::Ellipsoid({0.36f, 0.46f, 0.14f}, 0.6f), {.color = kit::kInk})
+      .Add(kit::Sphere(0.1f, 0.4f), {.at = {0.1f, 0.17f, -0.12f}, .color = kWhite})
       .Build();
 }
 
@@ -132,21 +140,21 @@ void Build(Scene& scene) {
                      .orthographic = true,
                      .position = Vec3(0, 0, -10)});
   const auto toy = scene.Create("Pull Toy", {0, kToyY, 0});
-  const auto box = kit::Solid(toy, "Box", kit::Occluded(kit::RoundedBox({8.2f, 4.8f, 1.6f}, 0.65f, 1.2f)), kit::Wood(),
-                              {0, kBoxBottom + 2.4f, 0});
+  const auto box = kit::Solid(toy, "Box", kit::Occluded(kit::RoundedBox({8.2f, kBoxHeight, 1.6f}, 0.7f, 1.2f)),
+                              kit::Wood(), {0, kBoxBottom + kBoxHeight / 2, 0});
   kit::Solid(box, "Face", FaceMesh(), kit::Plastic());
   const Parent parent(toy);
   const auto left = AddCord(parent, "Left Cord", -kCordX, kit::kCoral);
   const auto right = AddCord(parent, "Right Cord", kCordX, kit::kSky);
 
   const auto eyes = box->Create("Eyes");
-  for (const float x : {-1.1f, 1.1f}) kit::Solid(eyes, "Eye", EyeMesh(), kit::Plastic(), {x, 0.7f, -0.86f});
+  for (const float x : {-1.3f, 1.3f}) kit::Solid(eyes, "Eye", EyeMesh(), kit::Plastic(), {x, 0.75f, -0.86f});
   const auto face = box->Add<Face>();
   face->left = left, face->right = right, face->eyes = eyes;
-  face->smile = kit::Solid(box, "Smile", kit::Tube(kit::path::Upright(kit::outline::Arc(0.55f, 205, 335)), 0.07f),
-                           kit::Plastic(kit::kInk), {0, 0.2f, -0.88f});
+  face->smile = kit::Solid(box, "Smile", kit::Tube(kit::path::Upright(kit::outline::Arc(0.72f, 205, 335)), 0.09f),
+                           kit::Plastic(kit::kInk), {0, 0.15f, -0.88f});
   face->oh =
-      kit::Solid(box, "Oh", kit::Torus(0.2f, 0.07f, 0.5f), kit::Plastic(kit::kInk), {0, -0.35f, -0.88f}, {90, 0, 0});
+      kit::Solid(box, "Oh", kit::Torus(0.26f, 0.09f, 0.5f), kit::Plastic(kit::kInk), {0, -0.5f, -0.88f}, {90, 0, 0});
 
   const auto rules = toy->Add<Pull1Manager>();
   const auto hud = kit::Hud(scene);
@@ -171,7 +179,7 @@ const Registration kPullToy({.scene = "PullToy",
                              .categories = {Category::Fidget, Category::Casual},
                              .color = kit::kOrange,
                              .build = Build,
-                             .icon = {.center = {0.5f, 0.42f}, .size = 1.0f, .script = R"(down 0 "Slider2")"}});
+                             .icon = {.center = {0.5f, 0.44f}, .size = 1.22f, .script = R"(down 0 "Slider2")"}});
 
 }  // namespace
 }  // namespace dawdle::tap_toys

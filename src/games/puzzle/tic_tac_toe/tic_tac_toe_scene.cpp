@@ -138,7 +138,7 @@ void AddPanels(Ref<TicTacGameController> game, Ref<Object> hud) {
   game->emojiObject = kit::Picture(game->gameOverPanel, "Face", Place::Left({100, 0}), game->emojiSprites.front());
   game->gameOverText =
       kit::Label(game->gameOverPanel, "Result", Place::Center({55, 0}), "", {.size = 76, .color = kWhite});
-  game->restartButton = kit::Pill(hud, "Play again", Place::Bottom({-170, 270}), "Play again",
+  game->restartButton = kit::Pill(hud, "Play again", Place::Bottom({-205, 260}, {520, 146}), "Play again",
                                   [=] { game->LoadScene(); }, {.color = kit::kAccent, .icon = "replay"})
                             ->object();
   game->restartButton->Add<kit::EaseIn>();

@@ -259,6 +259,18 @@ TEST_F(BlockPuzzle, ARestartedGameDoesNotComeBack) {
   }
 }
 
+TEST_F(BlockPuzzle, OfTwoTapsWithinAQuarterSecondOnlyTheFirstActs) {
+  Resume({.board = {"#......."}});
+  Press("Pause");
+  for (const float gap : {0.1f, 0.3f}) {
+    driver.Tap("Sound");
+    driver.Wait(gap);
+  }
+  driver.Tap("Sound");
+  driver.Wait(0.4f);
+  EXPECT_EQ(Store::GetInt("isSoundEnabled"), 0);  // Off, and on again.
+}
+
 TEST_F(BlockPuzzle, ASavedGameThatMakesNoSenseIsDroppedWithAWarning) {
   const std::string good = Saved{.board = {"####...."}, .score = 50}.Xml();
   const std::pair<std::string, std::string> damage[] = {

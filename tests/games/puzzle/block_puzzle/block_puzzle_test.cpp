@@ -271,6 +271,28 @@ TEST_F(BlockPuzzle, OfTwoTapsWithinAQuarterSecondOnlyTheFirstActs) {
   EXPECT_EQ(Store::GetInt("isSoundEnabled"), 0);  // Off, and on again.
 }
 
+TEST_F(BlockPuzzle, TheCoinsCountUpToTheNewBalanceInFiftyFrames) {
+  const auto shown = [] { return Scene::Find<CoinBalance>()->txtCoinBalance->text; };
+  SkipHelp();
+  driver.Open("BlockPuzzle");
+  driver.Frames(20);
+  const int partway = std::stoi(shown());
+  EXPECT_GT(partway, 10);
+  EXPECT_LT(partway, 100);
+  driver.Frames(40);
+  EXPECT_EQ(shown(), "100");
+
+  driver.Open(kFavouritesScene);  // Which saves the game under way: it is overwritten below.
+  Store::SetString("GameProgressCLASSIC", Saved{.board = kChequered, .shapes = "7,7,7"}.Xml());
+  driver.Open("BlockPuzzle");
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.IsShown("Play again"); }, 4));
+  // Ten coins over fifty frames is a step of nothing, and then the whole ten at once.
+  driver.Frames(40);
+  EXPECT_EQ(shown(), "100");
+  driver.Frames(12);
+  EXPECT_EQ(shown(), "110");
+}
+
 TEST_F(BlockPuzzle, ASavedGameThatMakesNoSenseIsDroppedWithAWarning) {
   const std::string good = Saved{.board = {"####...."}, .score = 50}.Xml();
   const std::pair<std::string, std::string> damage[] = {

@@ -202,11 +202,15 @@ TEST_F(BlockPuzzle, TheCountdownGainsFromLinesWaitsInThePauseAndRunsOut) {
   Press("Pause");
   driver.Wait(30);
   EXPECT_NEAR(game()->timeSlider->timeRemaining, 13, 0.5);
-  // To the menu and back again.
+  // To the menu, which opens over the pause, and back again. Having left, the pause does not restart the clock.
   Press("Game modes");
+  EXPECT_EQ(windows(), "Gameplay;Paused;Main menu;");
   driver.Press(Key::Back);
   driver.Wait(0.4f);
   Press("Resume");
+  const float held = game()->timeSlider->timeRemaining;
+  driver.Wait(2);
+  EXPECT_EQ(game()->timeSlider->timeRemaining, held);
   Place(0, 3, 3);
   EXPECT_TRUE(driver.WaitUntil([&] { return driver.HasText("Time is up"); }, 14));
   EXPECT_TRUE(ReachesGameOver());

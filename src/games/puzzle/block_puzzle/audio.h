@@ -46,6 +46,10 @@ class BackgroundMusic : public Singleton<BackgroundMusic> {
 
 /// A button that flips one of the two switches and shows how it stands.
 class AudioButton : public Component {
+ public:
+  /// Of its image, so that an off switch looks off at a glance and not only by its symbol.
+  Color onColor = kit::kAccent, offColor = kit::kMutedInk.Lighter(0.2f);
+
  protected:
   AudioButton(Event<bool>& changed, bool AudioManager::*isOn, void (AudioManager::*toggle)())
       : _changed(changed), _isOn(isOn), _toggle(toggle) {}
@@ -75,7 +79,10 @@ class SoundButton : public AudioButton {
 
  private:
   Ref<Button> button() const override { return btnSound; }
-  void Show(bool on) override { btnSoundImage->sprite = on ? soundOnSprite : soundOffSprite; }
+  void Show(bool on) override {
+    btnSoundImage->sprite = on ? soundOnSprite : soundOffSprite;
+    btnSoundImage->color = on ? onColor : offColor;
+  }
 };
 
 class MusicButton : public AudioButton {
@@ -90,7 +97,10 @@ class MusicButton : public AudioButton {
 
  private:
   Ref<Button> button() const override { return btnMusic; }
-  void Show(bool on) override { btnMusicImage->sprite = on ? musicOnSprite : musicOffSprite; }
+  void Show(bool on) override {
+    btnMusicImage->sprite = on ? musicOnSprite : musicOffSprite;
+    btnMusicImage->color = on ? onColor : offColor;
+  }
 };
 
 }  // namespace dawdle::block_puzzle

@@ -91,16 +91,16 @@ Ref<Object> MainMenuWindow(Parent parent) {
 Ref<MainScreen> TitleScreen(Parent parent) {
   const Ref<Object> window = FullScreen(parent, "MainScreen");
   const Ref<MainScreen> screen = window->Add<MainScreen>();
-  const Ref<Object> tray = art::Tray(window, "Logo", Place::Bottom({0, 1320}, {616, 636}), 30, art::kWell);
+  const Ref<Object> tray = art::Tray(window, "Logo", Place::Bottom({0, 1250}, {616, 636}), 30, art::kWell);
   art::Mosaic(tray, "Tiles", Place::Center({0, art::kLip / 2}), "11_3_/11___/_7__6/777_6/44226", 106);
-  kit::Label(window, "Title", Place::Bottom({0, 880}), "Block Puzzle", {.size = 110});
-  kit::Pill(window, "Play", Place::Bottom({0, 680}, {630, 146}), "Play", {},
+  kit::Label(window, "Title", Place::Bottom({0, 810}), "Block Puzzle", {.size = 110});
+  kit::Pill(window, "Play", Place::Bottom({0, 610}, {630, 146}), "Play", {},
             {.color = kit::kAccent, .icon = "play_arrow"})
       ->onClick.Listen(screen, &MainScreen::OnPlayButtonPressed);
   const auto openMenu = [] {
     if (AcceptPress()) StackManager::Instance()->SpawnUIScreen("Main menu", true);
   };
-  kit::Pill(window, "Game modes", Place::Bottom({0, 510}, {630, 0}), "Game modes", openMenu, {.icon = "grid_view"});
+  kit::Pill(window, "Game modes", Place::Bottom({0, 440}, {630, 0}), "Game modes", openMenu, {.icon = "grid_view"});
   kit::SilenceTaps(window);
   return screen;
 }

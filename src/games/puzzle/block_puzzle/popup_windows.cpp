@@ -99,18 +99,18 @@ Ref<Object> Paused(Parent parent) {
 }
 
 Ref<Object> Gameover(Parent parent) {
-  Popup popup(parent, "Game over", 970);
+  Popup popup(parent, "Game over", 1010);
   const Ref<GameOver> screen = popup.window->Add<GameOver>();
-  screen->txtScore = kit::Label(popup.card, "Final Score", Place::Top({0, -290}, {740, 200}), "",
+  screen->txtScore = kit::Label(popup.card, "Final Score", Place::Top({0, -325}, {740, 200}), "",
                                 {.size = 160, .color = kit::kAccent});
   screen->txtScore->wrap = false;
   screen->txtBestScore =
-      kit::ScoreChip(popup.card, "Best Score", Place::Top({30, -470}, {300, 96}).WithPivot({1, 0.5f}), "",
+      kit::ScoreChip(popup.card, "Best Score", Place::Top({30, -515}, {300, 96}).WithPivot({1, 0.5f}), "",
                      {.icon = "emoji_events", .color = kit::kCream});
-  screen->txtCoinReward = kit::ScoreChip(popup.card, "Reward", Place::Top({60, -470}).WithPivot({0, 0.5f}), "+10",
+  screen->txtCoinReward = kit::ScoreChip(popup.card, "Reward", Place::Top({60, -515}).WithPivot({0, 0.5f}), "+10",
                                          {.picture = kit::art::Coin(), .color = kit::kCream});
-  popup.Action(660, "Play again", "replay")->onClick.Listen(screen, &GameOver::OnReplayButtonPressed);
-  Closes(popup.Action(826, "Game modes", "grid_view"), screen, &GameOver::OnHomeButtonPressed);
+  popup.Action(700, "Play again", "replay")->onClick.Listen(screen, &GameOver::OnReplayButtonPressed);
+  Closes(popup.Action(866, "Game modes", "grid_view"), screen, &GameOver::OnHomeButtonPressed);
   return popup.window;
 }
 

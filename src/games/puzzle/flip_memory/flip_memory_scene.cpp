@@ -73,6 +73,21 @@ Ref<FlipBlock> AddBlock(Scene& scene, int number, Vec2 at, Color color) {
   return block;
 }
 
+/// Says so over the count while the confetti of a finished board falls.
+class DoneBanner : public Component {
+ public:
+  Ref<Object> confetti, banner;
+  Ref<Text> moves;
+
+ private:
+  void OnUpdate() override {
+    const bool done = confetti->active();
+    if (done == banner->active()) return;
+    if (done) banner->GetInChildren<Text>()->text = fmt::format("All pairs in {} flips!", moves->text);
+    banner->SetActive(done);
+  }
+};
+
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac, .width = 5.7f, .target = {0, 0, -0.05f}, .pitch = 66});
   kit::Solid(scene, "Tray", TrayMesh(), kit::Wood(kit::kBeech, Grain::WoodZ))->Get<MeshRenderer>()->moreMaterials = {
@@ -97,6 +112,10 @@ void Build(Scene& scene) {
 
   const Ref<Object> hud = kit::Hud(scene);
   game->numberOfMovesText = kit::ScoreChip(hud, "Moves", Place::Top({0, -260}), "0", {.icon = "touch_app"});
+  const Ref<DoneBanner> done = hud->Add<DoneBanner>();
+  done->confetti = game->particles;
+  done->moves = game->numberOfMovesText;
+  done->banner = kit::Banner(hud, "All pairs", Place::Top({0, -275}, {820, 160}), "", kit::kMint.Darker(0.1f));
   kit::HintHand(hud, "Hint", Place::Center(), {.target = game->blocks.at(9)->object()});
 }
 

@@ -173,7 +173,8 @@ Ref<UiManager> AddControls(Ref<Object> hud) {
                   {.title = "It's a deal!", .picture = kit::Emoji("🤝"), .buttons = {{"Next level", next}}})
           ->object();
   ui->losepanel =
-      kit::Dialog(hud, "Lose", {.title = "No deal", .icon = "close", .buttons = {{"Try again", retry}}})->object();
+      kit::Dialog(hud, "Lose", {.title = "No deal", .picture = kit::Emoji("🤷"), .buttons = {{"Try again", retry}}})
+          ->object();
   return ui;
 }
 

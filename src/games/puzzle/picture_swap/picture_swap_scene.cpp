@@ -51,10 +51,18 @@ void AddMenus(Ref<GameManagerPuzzleGame> game, Ref<Object> hud) {
                   {.title = "Paused", .icon = "pause", .buttons = {{"Resume", resume}, {"New picture", replay}}})
           ->object();
   const auto win = kit::Dialog(
-      hud, "Win", {.title = "Picture perfect!", .icon = "emoji_events", .buttons = {{"Play again", replay}}});
+      hud, "Win", {.title = "Picture perfect!", .picture = kit::Emoji("🏆"), .buttons = {{"Play again", replay}}});
   game->m_WinPanel = win->object();
   game->onWon.Listen([=] {
     win->body->Show("Solved in {} moves", game->m_MovementCount);
+    // The card keeps a small print of the picture that was put together.
+    win->picture->sprite = GameStatics::m_Sprite;
+    win->picture->rect()->SetSize(Vec2(260, 390));
+    win->picture->object()->SetLocalEuler({0, 0, 4});
+    win->picture->radius = 18;
+    win->picture->border = 8;
+    win->picture->borderColor = kWhite;
+    win->picture->shadow = {.color = kit::kInk.WithAlpha(0.3f), .blur = 28};
     // The seams close once the last two tiles have arrived.
     game->After(game->m_AnimationMoveTime, [=] {
       game->m_HelpImage->object()->SetActive(true);

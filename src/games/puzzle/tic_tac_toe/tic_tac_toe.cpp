@@ -1,13 +1,6 @@
 #include "games/puzzle/tic_tac_toe/tic_tac_toe.h"
 
 namespace dawdle::tic_tac_toe {
-namespace {
-
-using Line = std::array<int, 3>;
-constexpr Line kLines[] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
-
-}  // namespace
-
 void TicTacGameController::OnWake() {
   Instance = this;
   isClicked = false;  // The last visit may have been left in the middle of a move.

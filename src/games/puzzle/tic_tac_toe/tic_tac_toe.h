@@ -4,6 +4,12 @@
 
 namespace dawdle::tic_tac_toe {
 
+/// Three cells in a row, of the nine numbered row by row.
+using Line = std::array<int, 3>;
+/// In the order in which they are checked.
+inline constexpr Line kLines[] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
+                                  {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
+
 /// Turns, lines and the end of a game for two players on one device.
 class TicTacGameController : public Component {
  public:

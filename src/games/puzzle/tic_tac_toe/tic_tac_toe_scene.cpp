@@ -79,11 +79,38 @@ class TurnBadge : public Component {
   std::string _side;
 };
 
-void AddDimple(Ref<TicTacGridSpace> space, Ref<Object> board, int cell) {
+/// Lights the rims of the three cells that won, until the next game.
+class WinningLine : public Component {
+ public:
+  std::vector<Ref<MeshRenderer>> rims;  ///< Cell by cell.
+
+ private:
+  void OnUpdate() override {
+    const Ref<TicTacGameController> game = TicTacGameController::Instance;
+    if (game->gameOverPanel->active() == _lit) return;
+    _lit = !_lit;
+    const auto mark = [&](int cell) { return game->buttonList.at(cell)->text; };
+    const auto won = std::ranges::find_if(kLines, [&](const Line& line) {
+      return _lit && !mark(line[0]).empty() && mark(line[0]) == mark(line[1]) && mark(line[1]) == mark(line[2]);
+    });
+    for (int cell = 0; cell < std::ssize(rims); ++cell) {
+      const bool lit = won != std::end(kLines) && std::ranges::count(*won, cell);
+      rims.at(cell)->material = lit ? kit::Glow(kit::kYellow) : kit::Silicone(kit::kViolet);
+      const auto order = static_cast<float>(std::ranges::find(*won, cell) - std::begin(*won));
+      if (lit) Tween::PunchScale(rims.at(cell)->object(), Vec3(0.3f), 0.6f, 3).Delay(0.15f * order);
+    }
+  }
+
+  bool _lit = false;
+};
+
+/// Returns the rim round it.
+Ref<MeshRenderer> AddDimple(Ref<TicTacGridSpace> space, Ref<Object> board, int cell) {
   const Ref<Object> place = board->Create("Dimple place", {CellCenter(cell), kFace});
   place->tag = "tictactoe";
   place->Add<BoxCollider>(Vec3(kPitch, kPitch, 0.1f))->isTrigger = true;
-  kit::Solid(place, "Lip", kit::Torus(kDimpleRadius + 0.01f, 0.05f, 0.7f), kit::Silicone(kit::kViolet), {}, {90, 0, 0});
+  const Ref<Object> lip = kit::Solid(place, "Lip", kit::Torus(kDimpleRadius + 0.01f, 0.05f, 0.7f),
+                                     kit::Silicone(kit::kViolet), {}, {90, 0, 0});
   const auto dimple = kit::Solid(place, "Dimple", DimpleMesh(), kit::Silicone(kit::kYellow))->Add<BlendShapeManager>();
   dimple->gameEndCollider = space->raycastHandler;
   dimple->belowColliderObject = place->Create("Floor", {0, 0, 0.67f});
@@ -98,11 +125,13 @@ void AddDimple(Ref<TicTacGridSpace> space, Ref<Object> board, int cell) {
   kit::Source(bean, kit::sound::Clack(cell % 3));
   dimple->bean = bean;
   space->blendShape = place;
+  return lip->Get<MeshRenderer>();
 }
 
 void AddCells(Ref<TicTacGameController> game, Ref<Object> board, Ref<Object> hud, Ref<Camera> camera) {
   const Ref<Object> cells = kit::Panel(hud, "Cells");
   const Ref<Image> shield = kit::Plate(hud, "Move shield", Place::Fill(), kClear);
+  const Ref<WinningLine> line = game->object()->Add<WinningLine>();
   for (int cell = 0; cell < 9; ++cell) {
     const Vec2 onScreen = camera->WorldToScreen({CellCenter(cell), kFace});
     const Ref<Object> area = kit::Panel(cells, fmt::format("Cell {}", cell), Place::BottomLeft(onScreen, {260, 245}));
@@ -113,7 +142,7 @@ void AddCells(Ref<TicTacGameController> game, Ref<Object> board, Ref<Object> hud
     space->raycastHandler = shield;
     space->player1Material = kit::Silicone(kCross);
     space->player2Material = kit::Silicone(kNought);
-    AddDimple(space, board, cell);
+    line->rims.push_back(AddDimple(space, board, cell));
     game->buttonList.push_back(space->buttonText);
   }
   game->gameEndCollider = kit::Plate(hud, "End shield", Place::Fill(), kClear)->object();
@@ -138,7 +167,7 @@ void AddPanels(Ref<TicTacGameController> game, Ref<Object> hud) {
   game->emojiObject = kit::Picture(game->gameOverPanel, "Face", Place::Left({100, 0}), game->emojiSprites.front());
   game->gameOverText =
       kit::Label(game->gameOverPanel, "Result", Place::Center({55, 0}), "", {.size = 76, .color = kWhite});
-  game->restartButton = kit::Pill(hud, "Play again", Place::Bottom({-170, 270}), "Play again",
+  game->restartButton = kit::Pill(hud, "Play again", Place::Bottom({-205, 260}, {520, 146}), "Play again",
                                   [=] { game->LoadScene(); }, {.color = kit::kAccent, .icon = "replay"})
                             ->object();
   game->restartButton->Add<kit::EaseIn>();

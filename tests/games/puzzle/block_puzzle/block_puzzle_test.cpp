@@ -202,11 +202,15 @@ TEST_F(BlockPuzzle, TheCountdownGainsFromLinesWaitsInThePauseAndRunsOut) {
   Press("Pause");
   driver.Wait(30);
   EXPECT_NEAR(game()->timeSlider->timeRemaining, 13, 0.5);
-  // To the menu and back again.
+  // To the menu, which opens over the pause, and back again. Having left, the pause does not restart the clock.
   Press("Game modes");
+  EXPECT_EQ(windows(), "Gameplay;Paused;Main menu;");
   driver.Press(Key::Back);
   driver.Wait(0.4f);
   Press("Resume");
+  const float held = game()->timeSlider->timeRemaining;
+  driver.Wait(2);
+  EXPECT_EQ(game()->timeSlider->timeRemaining, held);
   Place(0, 3, 3);
   EXPECT_TRUE(driver.WaitUntil([&] { return driver.HasText("Time is up"); }, 14));
   EXPECT_TRUE(ReachesGameOver());
@@ -257,6 +261,40 @@ TEST_F(BlockPuzzle, ARestartedGameDoesNotComeBack) {
     EXPECT_TRUE(Store::Has("GameProgressCLASSIC"));
     driver.SetForeground(true);
   }
+}
+
+TEST_F(BlockPuzzle, OfTwoTapsWithinAQuarterSecondOnlyTheFirstActs) {
+  Resume({.board = {"#......."}});
+  Press("Pause");
+  for (const float gap : {0.1f, 0.3f}) {
+    driver.Tap("Sound");
+    driver.Wait(gap);
+  }
+  driver.Tap("Sound");
+  driver.Wait(0.4f);
+  EXPECT_EQ(Store::GetInt("isSoundEnabled"), 0);  // Off, and on again.
+}
+
+TEST_F(BlockPuzzle, TheCoinsCountUpToTheNewBalanceInFiftyFrames) {
+  const auto shown = [] { return Scene::Find<CoinBalance>()->txtCoinBalance->text; };
+  SkipHelp();
+  driver.Open("BlockPuzzle");
+  driver.Frames(20);
+  const int partway = std::stoi(shown());
+  EXPECT_GT(partway, 10);
+  EXPECT_LT(partway, 100);
+  driver.Frames(40);
+  EXPECT_EQ(shown(), "100");
+
+  driver.Open(kFavouritesScene);  // Which saves the game under way: it is overwritten below.
+  Store::SetString("GameProgressCLASSIC", Saved{.board = kChequered, .shapes = "7,7,7"}.Xml());
+  driver.Open("BlockPuzzle");
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.IsShown("Play again"); }, 4));
+  // Ten coins over fifty frames is a step of nothing, and then the whole ten at once.
+  driver.Frames(40);
+  EXPECT_EQ(shown(), "100");
+  driver.Frames(12);
+  EXPECT_EQ(shown(), "110");
 }
 
 TEST_F(BlockPuzzle, ASavedGameThatMakesNoSenseIsDroppedWithAWarning) {

@@ -99,9 +99,9 @@ AudioClip PressSound(int variant) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 6.1f,
-                     .target = {-2.07f, kDesk + 0.3f, 1.99f},
-                     .pitch = 34,
+                     .width = 5.4f,
+                     .target = {-2.6f, kDesk + 0.3f, 1.99f},
+                     .pitch = 48,
                      .yaw = 60,
                      .groundAt = kDesk - kPadDepth});
 

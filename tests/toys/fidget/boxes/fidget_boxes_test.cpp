@@ -5,8 +5,6 @@
 namespace dawdle::boxes {
 namespace {
 
-int Sounds() { return Audio::soundsStarted(); }
-
 TEST(FidgetBoxes, TheSwitchBoxRockerSwapsItsHalvesAndSoftKeysGiveOnlyWhileHeld) {
   Driver driver;
   driver.Open("SwitchBox");
@@ -45,15 +43,15 @@ TEST(FidgetBoxes, ASlideButtonNudgesInAndClicksHomeWhileTheRockerFlips) {
   driver.Open("SlideBox");
   const auto slide = Scene::Find("Slide 2");
   const Vec3 rest = slide->localPosition();
-  const int sounds = Sounds();
+  const int sounds = Audio::soundsStarted();
   driver.Down(0, "Slide 2");
   driver.Wait(0.11f);
   EXPECT_NEAR(slide->localPosition().x, BoxActivity::kSlideIn, 0.01f);
-  EXPECT_EQ(Sounds(), sounds);  // It clicks on the way home.
+  EXPECT_EQ(Audio::soundsStarted(), sounds);  // It clicks on the way home.
   driver.Up(0);
   driver.Wait(0.3f);
   EXPECT_LT(Length(slide->localPosition() - rest), 0.01f);
-  EXPECT_GT(Sounds(), sounds);
+  EXPECT_GT(Audio::soundsStarted(), sounds);
 
   const auto rocker = Scene::Find("Rocker");
   driver.Tap("Rocker back");
@@ -93,9 +91,9 @@ TEST(FidgetBoxes, TheFanSwitchRunsTheFanAndItsHumOnlyWhileSoundIsOn) {
     driver.Open("SliderSwitch");
     const auto hum = Scene::Find("Fan")->Get<AudioSource>();
     const auto rotor = Scene::Find("Rotor");
-    const int before = Sounds();
+    const int before = Audio::soundsStarted();
     driver.Drag("Switch knob", Spot(0.8, 0.62), 0.3f);
-    EXPECT_GE(Sounds() - before, 1 + (sound == 0));  // The click, and the hum.
+    EXPECT_GE(Audio::soundsStarted() - before, 1 + (sound == 0));  // The click, and the hum.
     driver.Wait(0.5f);
     EXPECT_NEAR(Scene::Find("Switch knob")->localPosition().y, ButtonOnOffActivity::kOnY, 0.01f);
     EXPECT_EQ(hum->isPlaying(), sound == 0);

@@ -36,12 +36,6 @@ TEST(ClickyPen, IgnoresTapsWhileLoading) {
   EXPECT_NEAR(DeltaAngle(TiltOf("Rocker"), 0), 0, 0.01f);
 }
 
-}  // namespace
-}  // namespace dawdle::pens
-
-namespace dawdle::pens {
-namespace {
-
 TEST(ButtonPen, AColouredKeyIgnoresTapsUntilItsCycleEnds) {
   Driver driver;
   driver.Open("ButtonPen");
@@ -73,12 +67,6 @@ TEST(ButtonPen, SlidesRestApartAndMeetWhenDown) {
   EXPECT_NEAR(LocalY("LeftGogsButton"), PenActicity::kLeftSlideUp, 1e-4f);
   EXPECT_NEAR(LocalY("RightGogsButton"), PenActicity::kRightSlideUp, 1e-4f);
 }
-
-}  // namespace
-}  // namespace dawdle::pens
-
-namespace dawdle::pens {
-namespace {
 
 TEST(EightButtonPen, TapsReachEachOperation) {
   Driver driver;
@@ -130,12 +118,6 @@ TEST(EightButtonPen, ColoursComeFromTheirLists) {
     EXPECT_EQ(kit::MaterialOf(button).color, kit::MaterialOf(pen->Buttons[0]).color);
   EXPECT_TRUE(std::ranges::count(pen->ButtonsMaterialColos, kit::MaterialOf(pen->Buttons[0]).color));
 }
-
-}  // namespace
-}  // namespace dawdle::pens
-
-namespace dawdle::pens {
-namespace {
 
 TEST(Pencil, OnlyTheClickOutPulsesAndStoredSoundOffSilencesBoth) {
   for (const bool soundOn : {true, false}) {

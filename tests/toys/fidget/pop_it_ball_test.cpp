@@ -69,12 +69,6 @@ TEST(PopItBall, OnlyItsOwnPopsHaveAPlace) {
   EXPECT_FALSE(PushBallTurn("PopitBall13"));
 }
 
-}  // namespace
-}  // namespace dawdle::pop_it
-
-namespace dawdle::pop_it {
-namespace {
-
 TEST(PushBall, ATapSlidesAPopInAndTheOneInsideOutIntoTheEmptySocket) {
   Driver driver;
   driver.Open("PushBall");

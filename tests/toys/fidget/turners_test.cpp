@@ -62,12 +62,6 @@ TEST(GearTrain, TeethStayInTheirNeighboursGapsAllTheWayRound) {
   driver.Play("up 0");
 }
 
-}  // namespace
-}  // namespace dawdle::turners
-
-namespace dawdle::turners {
-namespace {
-
 TEST(Pedal, AFlickCoastsAndTicks) {
   Driver driver;
   driver.Open("Pedal");
@@ -105,12 +99,6 @@ TEST(Pedal, OneTickForEachTwentyDegreesAndNoFlickWithoutAPressOnIt) {
   EXPECT_EQ(Scene::Find<RigidBody2D>()->angularVelocity, 0);
 }
 
-}  // namespace
-}  // namespace dawdle::turners
-
-namespace dawdle::turners {
-namespace {
-
 TEST(TapWheel, ATapWhirlsOnFromWhereverTheWheelIs) {
   Driver driver;
   driver.Open("TapWheel");
@@ -129,12 +117,6 @@ TEST(TapWheel, ATapWhirlsOnFromWhereverTheWheelIs) {
   driver.Wait(0.5f);
   EXPECT_LT(Angle(stopped, wheel->rotation()), 0.01f);
 }
-
-}  // namespace
-}  // namespace dawdle::turners
-
-namespace dawdle::turners {
-namespace {
 
 TEST(RollerWall, AHeldFingerRollsEveryBeadItCrossesOnce) {
   Driver driver;
@@ -161,12 +143,6 @@ TEST(RollerWall, OnlyOnePulseAStepWhateverTheNumberOfBeads) {
   driver.Play("up 0");
 }
 
-}  // namespace
-}  // namespace dawdle::turners
-
-namespace dawdle::turners {
-namespace {
-
 TEST(Globe, TurnsAboutTheUprightAxisAgainstTheFingerAndNotWhileLoading) {
   Driver driver;
   driver.Open("Globe");
@@ -183,12 +159,6 @@ TEST(Globe, TurnsAboutTheUprightAxisAgainstTheFingerAndNotWhileLoading) {
   Loading::IsLoadingOn = false;
   EXPECT_LT(Angle(turned, globe->rotation()), 0.01f);
 }
-
-}  // namespace
-}  // namespace dawdle::turners
-
-namespace dawdle::turners {
-namespace {
 
 TEST(Compass, TheMagnetKeepsItsGripAndEveryNeedlePointsAtTheFinger) {
   Driver driver;

@@ -63,12 +63,6 @@ TEST_F(Vacuum, HoldingStillAddsNoPointAndEachPieceCountsOnce) {
   app.Up(0);
 }
 
-}  // namespace
-}  // namespace dawdle::cleaning
-
-namespace dawdle::cleaning {
-namespace {
-
 class Mirror : public testing::Test {
  protected:
   void SetUp() override {

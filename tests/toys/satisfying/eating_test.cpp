@@ -46,12 +46,6 @@ TEST(Feeding, AFoodFollowsTheFingerInsideItsBoxAndDoesNotLeapAtTheFirstTouch) {
   EXPECT_EQ(Haptics::pulsesFired(), pulses + 1);
 }
 
-}  // namespace
-}  // namespace dawdle::eating
-
-namespace dawdle::eating {
-namespace {
-
 TEST(SnackBite, WhileTheSnackIsSwitchedTapsBiteNothingAndASecondChoiceIsIgnored) {
   Driver app;
   app.Open("SnackBite");

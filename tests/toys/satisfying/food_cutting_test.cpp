@@ -37,12 +37,6 @@ TEST(KnifeSlicer, FastTapsCutOneSliceAtATimeAndTheEndComesOnce) {
   EXPECT_EQ(Scene::Find<KnifeManager>()->fruitPieceIndex, 0);
 }
 
-}  // namespace
-}  // namespace dawdle::food_cutting
-
-namespace dawdle::food_cutting {
-namespace {
-
 int Named(std::string_view name) {
   int found = 0;
   Scene::Visit([&](Object& object) { found += object.name == name; });

@@ -81,12 +81,6 @@ TEST(PressButtons, GuardedPartsIgnoreTouchesWhileLoadingAndTheOthersDoNot) {
   Loading::IsLoadingOn = false;
 }
 
-}  // namespace
-}  // namespace dawdle::boxes
-
-namespace dawdle::boxes {
-namespace {
-
 class RayCastControllerTest : public EngineTest {
  protected:
   RayCastControllerTest() {
@@ -118,12 +112,6 @@ TEST_F(RayCastControllerTest, AnswersUnlessSomethingStandsMoreThanAHundredthInFr
   EXPECT_FALSE(UncoveredWithPlateAt(0.05f));
   EXPECT_FALSE(UncoveredWithPlateAt(1));
 }
-
-}  // namespace
-}  // namespace dawdle::boxes
-
-namespace dawdle::boxes {
-namespace {
 
 class PressPartsTest : public EngineTest {};
 

@@ -1,7 +1,8 @@
 #include "toys/fidget/pop_it/pop_it_board.h"
 
+#include <gtest/gtest.h>
+
 #include "drive/driver.h"
-#include "support/engine_test.h"
 
 namespace dawdle::pop_it {
 namespace {

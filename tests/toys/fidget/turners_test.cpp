@@ -1,7 +1,8 @@
 #include "toys/fidget/turners/turners.h"
 
+#include <gtest/gtest.h>
+
 #include "drive/driver.h"
-#include "support/engine_test.h"
 
 namespace dawdle::turners {
 namespace {

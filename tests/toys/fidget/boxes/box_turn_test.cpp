@@ -1,5 +1,6 @@
+#include <gtest/gtest.h>
+
 #include "drive/driver.h"
-#include "support/engine_test.h"
 #include "toys/fidget/boxes/rotate_object.h"
 
 namespace dawdle::boxes {

@@ -27,6 +27,10 @@ void StopSource(std::string_view name) {
 
 }  // namespace
 
+Sprite Art(const std::string& file, const std::string& element, int pixels) {
+  return kit::Svg("cleaning/" + file, {.pixels = pixels, .element = element});
+}
+
 void CleaningTool::ReadArea() {
   BL = lineDrawArea->FindChild("BL")->localPosition();
   TR = lineDrawArea->FindChild("TR")->localPosition();

@@ -13,6 +13,9 @@ inline constexpr const char* kVacuumScene = "vacumActivity";
 inline constexpr const char* kMirrorScene = "MirrorClean";
 inline constexpr float kPointerDepth = 10;  ///< From the main camera, where the tool is held.
 
+/// The picture `element` of the SVG `file` in the cleaning art, drawn `pixels` wide.
+Sprite Art(const std::string& file, const std::string& element, int pixels);
+
 /// The drag and the trail that both tools share.
 class CleaningTool : public Component {
  public:

@@ -19,10 +19,6 @@ constexpr int kFoamMask = 1, kWipedMask = 2;
 
 enum Order { kShadow = -3, kFrame, kGlass, kGrime, kFoam, kCover, kShine, kWiper = 6, kBottle, kTrigger };
 
-Sprite Art(const std::string& file, const std::string& element, int pixels) {
-  return kit::Svg("cleaning/" + file, {.pixels = pixels, .element = element});
-}
-
 bool OnPane(Vec2 point, float margin) {
   if (std::abs(point.x) > kPaneHalfWidth - margin || point.y < kPaneBottom + margin) return false;
   return point.y < kArchCenter || Length(point - Vec2(0, kArchCenter)) < kPaneHalfWidth - margin;

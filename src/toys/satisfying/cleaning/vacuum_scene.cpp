@@ -22,10 +22,6 @@ constexpr int kClean = 1;  ///< The mask group of the stripes.
 
 enum Order { kRugShadow = -1, kRug, kDust, kDirt, kHeadShadow, kHead, kBody };
 
-Sprite Art(const std::string& file, const std::string& element, int pixels) {
-  return kit::Svg("cleaning/" + file, {.pixels = pixels, .element = element});
-}
-
 Template Stripe() {
   return [](Parent parent) {
     const Ref<Object> stripe = parent.Create("Stripe");

@@ -8,7 +8,6 @@ namespace {
 
 using Shared = PlayerController;
 
-GameManager& Game() { return *GameManager::Instance; }
 PlayerController& Rig() { return *Game().playerController; }
 
 }  // namespace

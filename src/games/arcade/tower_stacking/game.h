@@ -55,6 +55,8 @@ class GameManager : public Component {
   GameState _gameState = GameState::Prepare;
 };
 
+inline GameManager& Game() { return *GameManager::Instance; }
+
 class ScoreManager : public Component {
  public:
   static inline Ref<ScoreManager> Instance;

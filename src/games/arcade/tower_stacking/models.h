@@ -13,6 +13,9 @@ struct Skin {
   void (*build)(kit::Assembly& parts);
 };
 
+/// A rounded box at the detail that all the tower's models share.
+inline MeshPtr Box(Vec3 size, float radius) { return kit::RoundedBox(size, radius, 0.4f); }
+
 const std::vector<Skin>& Skins();
 /// A storey without any behaviour.
 Ref<Object> StoreyModel(Parent parent, const Skin& skin, Color wall);

@@ -7,8 +7,6 @@
 namespace dawdle::tower_stacking {
 namespace {
 
-GameManager& Game() { return *GameManager::Instance; }
-
 void SetY(Ref<Object> object, float y) { object->Move(kUp * (y - object->position().y)); }
 
 }  // namespace

@@ -29,8 +29,6 @@ MeshPtr Panel(Vec2 size, float thickness) {
   });
 }
 
-MeshPtr Box(Vec3 size, float radius) { return kit::RoundedBox(size, radius, 0.4f); }
-
 void OnEachWall(Assembly& parts, MeshPtr mesh, Vec2 at, Color color, int material = kTrim) {
   parts.AddAround(4, std::move(mesh), {.at = {at, -kWall}, .color = color, .material = material});
 }

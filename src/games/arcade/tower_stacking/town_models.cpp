@@ -7,7 +7,6 @@ using kit::Assembly;
 
 constexpr Color kCraneYellow = Color::Hex(0xFFC23D), kIron = Color::Hex(0x555B7D), kLeaf = Color::Hex(0x5CC78C);
 
-MeshPtr Box(Vec3 size, float radius) { return kit::RoundedBox(size, radius, 0.4f); }
 MeshPtr Rod(Vec3 from, Vec3 to, float radius) {
   return kit::Tube({from, to}, radius, {.ends = kit::TubeEnds::Flat, .detail = 0.6f});
 }

@@ -8,9 +8,6 @@ namespace {
 
 constexpr float kStartAnywaySeconds = 3;
 
-AdsManager& ads() { return *AdsManager::Instance; }
-bool ManualBanner() { return ads().bannerInitState == BannerInitState::ManualInitialize; }
-
 /// The handlers that only log; `subject` is "Banner view", "Rewarded ad" and so on.
 AdEvents LoggingEvents(const std::string& subject) {
   return {

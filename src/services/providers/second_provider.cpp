@@ -10,8 +10,6 @@ using Sdk = SecondAdNetwork;
 
 constexpr int kMaxRetryExponent = 6;
 
-AdsManager& ads() { return *AdsManager::Instance; }
-bool ManualBanner() { return ads().bannerInitState == BannerInitState::ManualInitialize; }
 bool AutoBanner() { return ads().bannerInitState == BannerInitState::AutoInitialize; }
 
 void Trace(const std::string& line) { Log::Debug("MAX Applovin: {}", line); }

@@ -68,6 +68,66 @@ Template BreakableTemplate(const Breakable& kind) {
   };
 }
 
+/// Boards from the floor up to a rail, in front of the wall's face (z = 0 here).
+MeshPtr WainscotMesh() {
+  kit::Assembly panel;
+  constexpr float kHeight = 1.7f;
+  for (int board = 0; board < 20; ++board) {
+    panel.Add(kit::RoundedBox({0.58f, kHeight, 0.08f}, 0.03f, 0.4f),
+              {.at = {-5.7f + board * 0.6f, kHeight / 2, -0.04f}, .color = Color::Hex(0xF7B7A3)});
+  }
+  panel.Add(kit::RoundedBox({12, 0.16f, 0.2f}, 0.06f, 0.5f),
+            {.at = {0, kHeight + 0.05f, -0.08f}, .color = kit::kCream});
+  return panel.Baked({.strength = 0.5f});
+}
+
+Vec3 CrateAt(float side) { return {side * 1.85f, 0, 5.45f}; }
+
+/// A crate at the left and one at the right, on the floor against the wall.
+MeshPtr CratesMesh() {
+  kit::Assembly crates;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 at = CrateAt(side);
+    // Slatted sides round an open top.
+    for (int slat = 0; slat < 3; ++slat) {
+      const float y = 0.17f + slat * 0.3f;
+      for (const float z : {-0.5f, 0.5f}) {
+        crates.Add(kit::RoundedBox({1.5f, 0.24f, 0.08f}, 0.04f, 0.4f),
+                   {.at = at + Vec3(0, y, z), .color = kit::kBeech});
+      }
+      for (const float x : {-0.71f, 0.71f}) {
+        crates.Add(kit::RoundedBox({0.08f, 0.24f, 1.0f}, 0.04f, 0.4f),
+                   {.at = at + Vec3(x, y, 0), .color = kit::kBeech});
+      }
+    }
+    for (const float x : {-0.7f, 0.7f}) {
+      for (const float z : {-0.48f, 0.48f}) {
+        crates.Add(kit::RoundedBox({0.12f, 0.92f, 0.12f}, 0.04f, 0.4f),
+                   {.at = at + Vec3(x, 0.46f, z), .color = Color::Hex(0xD9A06B)});
+      }
+    }
+  }
+  return crates.Baked({.strength = 0.6f});
+}
+
+/// What waits in the crates: three bottles at the left, three vases at the right.
+MeshPtr CrateContentsMesh() {
+  kit::Assembly contents;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 at = CrateAt(side);
+    for (int i = 0; i < 3; ++i) {
+      const Vec3 in = at + Vec3(-0.42f + i * 0.42f, 0, i % 2 ? 0.15f : -0.12f);
+      if (side < 0) {
+        contents.Add(BottleMesh(), {.at = in + Vec3(0, 0.62f, 0), .scale = Vec3(0.75f), .color = kit::kMint});
+      } else {
+        contents.Add(VaseMesh(),
+                     {.at = in + Vec3(0, 0.55f, 0), .scale = Vec3(0.6f), .color = i == 1 ? kit::kSky : kit::kPink});
+      }
+    }
+  }
+  return contents.Baked({.strength = 0.6f});
+}
+
 void AddRoom(Scene& scene) {
   // Wallpaper of soft stripes with a row of dots between them.
   const Sprite paper = kit::Drawn("smash/wallpaper", {512, 384}, [](kit::Sketch& sketch) {
@@ -88,6 +148,11 @@ void AddRoom(Scene& scene) {
     kit::Solid(wall, fmt::format("Target {}", ring + 1), kit::Cylinder(1.2f - ring * 0.24f, 0.04f, 0.02f),
                kit::Matte(rings[ring]), {0, -1.3f, -0.32f - ring * 0.012f}, {90, 0, 0});
   }
+  // Below a rail, the wall is panelled in painted boards. These have no colliders: a throw meets the wall behind.
+  kit::Solid(wall, "Wainscot", kit::Cached("Smash Wainscot", WainscotMesh), kit::Matte(), {0, -4.5f, -0.3f});
+  // Crates of more things to break wait at either side.
+  kit::Solid(scene, "Crates", kit::Cached("Smash Crates", CratesMesh), kit::Wood(kWhite, Grain::WoodX));
+  kit::Solid(scene, "Crate Contents", kit::Cached("Smash Crate Contents", CrateContentsMesh), kit::Ceramic(kWhite));
   scene.Create("Floor")->Add<BoxCollider>(Vec3(14, 1, 16), Vec3(0, -0.5f, 2));
 }
 

@@ -19,12 +19,12 @@ constexpr float kLogDepth = kLogRadius + kLogCentre;  ///< From the top down to 
 float TopAngle(float radius) { return glm::degrees(std::asin(std::min(1.f, kLogCentre / radius))); }
 
 /// The part of a ring about the log's centre that lies below the top, as a closed loop in the end's plane.
-kit::Outline RingBelowTop(float outer, float inner) {
+kit::Outline RingBelowTop(float outer, float inner, int steps = 40) {
   const float from = 180 - TopAngle(outer), to = 360 + TopAngle(outer);
-  kit::Outline loop = kit::outline::Arc(outer, from, to, 40);
+  kit::Outline loop = kit::outline::Arc(outer, from, to, steps);
   if (inner > 0) {
     // Back along the inner edge; a ring wholly below the top is made as a washer instead.
-    const kit::Outline back = kit::outline::Arc(inner, 360 + TopAngle(inner), 180 - TopAngle(inner), 40);
+    const kit::Outline back = kit::outline::Arc(inner, 360 + TopAngle(inner), 180 - TopAngle(inner), steps);
     loop.insert(loop.end(), back.begin(), back.end());
   }
   return kit::outline::Moved(loop, {0, -kLogCentre});
@@ -57,25 +57,26 @@ MeshPtr LogMesh() {
             {.color = Color::Hex(0x7E5338)});
   }
   // Each end: the cut face inside the bark, its rings and the pith.
-  for (const float end : {-1.f, 1.f}) {
+  // Only the near end shows.
+  for (const float end : {-1.f}) {
     const float x = end * (length / 2 + 0.01f);
     log.Add(kit::Extrude(RingBelowTop(kLogRadius - kBark, 0), 0.04f, {.bevel = 0.01f, .detail = 0.5f}),
             {.at = {x, -0.06f, 0}, .turn = along, .color = cut});
     for (float radius = kLogRadius - kBark - 0.7f; radius > 0.5f; radius -= 0.8f) {
       const float x2 = end * (length / 2 + 0.04f);
       if (radius - 0.1f >= kLogCentre) {
-        log.Add(kit::Extrude(RingBelowTop(radius, radius - 0.1f), 0.03f, {.bevel = 0.005f, .detail = 0.3f}),
+        log.Add(kit::Extrude(RingBelowTop(radius, radius - 0.1f, 18), 0.03f, {.bevel = 0, .detail = 0.1f}),
                 {.at = {x2, -0.06f, 0}, .turn = along, .color = ring});
       } else if (radius + 0.1f < kLogCentre) {
-        log.Add(kit::Extrude(kit::outline::Circle(radius, 36), 0.03f,
-                             {.bevel = 0.005f, .holes = {kit::outline::Circle(radius - 0.1f, 36)}, .detail = 0.3f}),
+        log.Add(kit::Extrude(kit::outline::Circle(radius, 20), 0.03f,
+                             {.bevel = 0, .holes = {kit::outline::Circle(radius - 0.1f, 20)}, .detail = 0.1f}),
                 {.at = {x2, -kLogCentre - 0.06f, 0}, .turn = along, .color = ring});
       }
     }
     log.Add(kit::Cylinder(0.22f, 0.04f, 0.01f, 0.3f),
             {.at = {end * (length / 2 + 0.05f), -kLogCentre - 0.06f, 0}, .turn = {0, 0, 90}, .color = ring});
   }
-  return log.Baked({.strength = 0.5f, .floor = -kLogDepth - 0.1f});
+  return log.Baked({.strength = 0.5f, .floor = -kLogDepth - 0.1f, .extraTriangles = 0.1f});
 }
 
 /// Three planks painted in turn, in a raised frame striped yellow and ink, on two battens.
@@ -101,7 +102,7 @@ MeshPtr PaintedMesh() {
     board.Add(kit::Striped(kit::Placed(along, {.at = {0, y, side * (kBoardSize.z + kRim) / 2}}), -span, span, hazard));
     board.Add(kit::Striped(kit::Placed(across, {.at = {side * (kBoardSize.x + kRim) / 2, y, 0}}), -span, span, hazard));
   }
-  return board.Baked({.strength = 0.5f, .floor = -kBoardSize.y / 2 - 0.3f});
+  return board.Baked({.strength = 0.5f, .floor = -kBoardSize.y / 2 - 0.3f, .extraTriangles = 0.1f});
 }
 
 MeshPtr BattensMesh() {

@@ -81,6 +81,17 @@ MeshPtr WainscotMesh() {
   return panel.Baked({.strength = 0.5f});
 }
 
+/// Floorboards from the wall to behind the camera, with a soft rug where things wait to be thrown.
+MeshPtr FloorMesh() {
+  kit::Assembly floor;
+  const Color tones[] = {Color::Hex(0xF2D2AE), Color::Hex(0xEBC79F), Color::Hex(0xF5D9B8)};
+  for (int board = 0; board < 14; ++board) {
+    floor.Add(kit::RoundedBox({0.88f, 0.1f, 13}, 0.03f, 0.3f),
+              {.at = {-6.3f + board * 0.9f, -0.05f, 0}, .color = tones[board % 3]});
+  }
+  return floor.Baked({.strength = 0.4f, .extraTriangles = 0.1f});
+}
+
 Vec3 CrateAt(float side) { return {side * 1.85f, 0, 5.45f}; }
 
 /// A crate at the left and one at the right, on the floor against the wall.
@@ -153,6 +164,9 @@ void AddRoom(Scene& scene) {
   // Crates of more things to break wait at either side.
   kit::Solid(scene, "Crates", kit::Cached("Smash Crates", CratesMesh), kit::Wood(kWhite, Grain::WoodX));
   kit::Solid(scene, "Crate Contents", kit::Cached("Smash Crate Contents", CrateContentsMesh), kit::Ceramic(kWhite));
+  const Ref<Object> boards = kit::Solid(scene, "Floorboards", kit::Cached("Smash Floorboards", FloorMesh),
+                                        kit::Wood(kWhite, Grain::WoodZ), {0, 0, 0.2f});
+  boards->Get<MeshRenderer>()->castShadows = false;
   scene.Create("Floor")->Add<BoxCollider>(Vec3(14, 1, 16), Vec3(0, -0.5f, 2));
 }
 

@@ -98,10 +98,10 @@ MeshPtr WallMesh() {
   // A yellow ruler with its marks.
   const Vec3 ruler = at + Vec3(-1.05f, 0.05f, -0.08f);
   wall.Add(kit::RoundedBox({0.24f, 1.5f, 0.04f}, 0.02f, 0.4f), {.at = ruler, .color = kit::kYellow});
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < 9; ++i) {
     const float length = i % 2 ? 0.06f : 0.11f;
-    wall.Add(kit::RoundedBox({length, 0.012f, 0.01f}, 0.004f, 0.2f),
-             {.at = ruler + Vec3(0.12f - length / 2, -0.66f + i * 0.11f, -0.022f), .color = kit::kInk});
+    wall.Add(kit::Quad({length, 0.014f}),
+             {.at = ruler + Vec3(0.12f - length / 2, -0.6f + i * 0.15f, -0.021f), .color = kit::kInk});
   }
   // A sky-blue set square with a hole in it.
   wall.Add(kit::Extrude({{0, 0}, {1.0f, 0}, {0, 1.0f}}, 0.04f,
@@ -115,7 +115,7 @@ MeshPtr WallMesh() {
     wall.Add(kit::Cylinder(0.025f, 0.16f, 0.008f, 0.2f),
              {.at = mallet + Vec3(x, 0.18f, 0.06f), .turn = {90, 0, 0}, .color = kit::kSteel});
   }
-  return wall.Baked({.strength = 0.5f});
+  return wall.Baked({.strength = 0.5f, .extraTriangles = 0});
 }
 
 /// A felt mat under the bench, with a heap of sawdust where the pieces fall.
@@ -129,7 +129,7 @@ MeshPtr FloorMesh() {
     floor.Add(kit::Ellipsoid({0.17f - i * 0.035f, 0.11f - i * 0.02f, 0.14f - i * 0.03f}, 0.4f),
               {.at = heaps[i] + Vec3(0, 0.05f, 0), .color = Color::Hex(0xF6DDB0)});
   }
-  return floor.Baked({.strength = 0.4f});
+  return floor.Baked({.strength = 0.4f, .extraTriangles = 0});
 }
 
 /// A hand saw in the yz plane: teeth along the bottom from the handle at -z to the tip at +z.
@@ -179,7 +179,9 @@ void Build(Scene& scene) {
                      .yaw = 30,
                      .groundAt = kFloor});
   const Ref<Object> activity = scene.Create("Saw_Activity");
-  kit::Solid(scene, "Workshop Wall", kit::Cached("Saw Workshop Wall", WallMesh), kit::Matte());
+  const auto wall = kit::Solid(scene, "Workshop Wall", kit::Cached("Saw Workshop Wall", WallMesh), kit::Matte());
+  wall->Get<MeshRenderer>()->castShadows = false;
+  wall->Get<MeshRenderer>()->receiveShadows = false;
   kit::Solid(scene, "Floor Mat", kit::Cached("Saw Floor Mat", FloorMesh), kit::Felt(), {0, kFloor, 0});
   const Ref<Object> bench = kit::Solid(activity, "Bench", kit::Cached("Saw Bench", BenchMesh),
                                        kit::Wood(kWhite, Grain::WoodX), {0, kBenchTop, kPlankRest.z});

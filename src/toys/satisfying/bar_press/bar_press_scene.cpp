@@ -27,7 +27,7 @@ MeshPtr BoardMesh() {
   // The holes the pins come through, on the back, where the pressed shape shows.
   for (int row = 0; row < kSide; ++row) {
     for (int column = 0; column < kSide; ++column) {
-      board.Add(kit::Disc(0.062f, 0.1f),
+      board.Add(kit::Disc(0.062f, 0.05f),
                 {.at = {(column - (kSide - 1) / 2.f) * kSpacing, ((kSide - 1) / 2.f - row) * kSpacing, -0.052f},
                  .color = Color::Hex(0xC9BFE6)});
     }
@@ -80,7 +80,7 @@ Color PinColor(int row) {
 MeshPtr DeskMesh() {
   kit::Assembly desk;
   desk.Add(kit::RoundedBox({18, 0.6f, 8}, 0.22f), {.color = kit::kBeech});
-  return desk.Baked({.strength = 0.4f});
+  return desk.Baked({.strength = 0.4f, .extraTriangles = 0});
 }
 
 struct Shape {

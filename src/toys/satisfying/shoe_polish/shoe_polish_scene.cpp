@@ -207,7 +207,7 @@ void Build(Scene& scene) {
   kit::Source(scene, "tickmark", kit::sound::Success(1), {.volume = 0.8f});
 
   const Ref<Object> hud = kit::Hud(scene);
-  kit::Label(hud, "Caption", Place::Top({0, -117}), "Brush the boot", {.size = 52});
+  kit::Label(hud, "Caption", Place::Top({0, -117}), "Brush the boot", {.size = 44});
   kit::HintHand(hud, "Hand", Place::Center({-140, -60}), {.path = {{-280, -120}, {0, 0}}, .seconds = 1.2f});
 }
 

@@ -174,7 +174,7 @@ void AddKnife(Ref<Object> loaf, Ref<KineticSandLogic> logic) {
   controller->maxY = kRaised + 0.4f;
   controller->moveSpeedCoefY = 42;
   controller->sandLogic = logic;
-  controller->groundHit_AC = kit::Source(grip, kit::sound::Knock(0, 0.8f));
+  controller->groundHit_AC = kit::Source(grip, kit::sound::Knock(0, 0.8f), {.volume = 0.6f});
   logic->knifePos = knife;
 }
 

@@ -30,9 +30,9 @@ void SoundManager_Orvek::PlaySingle(const AudioClip& clip) {
   DuckingSoundManager::PlaySingle(clip);
 }
 
-void SoundManager_Orvek::PlayIndependentSound(const AudioClip& clip) {
+void SoundManager_Orvek::PlayIndependentSound(const AudioClip& clip, float volume) {
   VibrateMedium();
-  if (SoundOn()) DuckingSoundManager::PlayIndependentSound(clip);
+  if (SoundOn()) DuckingSoundManager::PlayIndependentSound(clip, volume);
 }
 
 void SoundManager_Orvek::PlayMusicEfxBGInLoop(const AudioClip& clip) {

@@ -86,7 +86,7 @@ struct SoundManager_Orvek : NamedSoundManager<SoundManager_Orvek, WakeRule::Assi
 
   /// A second pulse comes with the sound.
   void PlaySingle(const AudioClip& clip);
-  void PlayIndependentSound(const AudioClip& clip);
+  void PlayIndependentSound(const AudioClip& clip, float volume = 1);
   void PlayMusicEfxBGInLoop(const AudioClip& clip);
   void StopPlayingEfxBGMusicWithVolume();
 };

@@ -37,14 +37,15 @@ void Earn(int coins) {
 bool IsBuddy(Ref<Object> object) { return object && object->tag == "Player"; }
 Vec2 PointerPoint() { return Camera::Main()->ScreenToPlane(Input::PointerPosition()); }
 
-float Speak(const std::vector<AudioClip>& lines) {
+float Speak(const std::vector<AudioClip>& lines, float volume) {
   PlayerData::Instance->mouth->Get<Animator>()->SetTrigger(fmt::format("Exp Anim {}", Random::Int(1, 3)));
   const AudioClip line = Random::Pick(lines);
-  SoundManager_Orvek::instance->PlayIndependentSound(line);
+  SoundManager_Orvek::instance->PlayIndependentSound(line, volume);
   return line.length();
 }
 
-float React() { return Speak(DamageReactionController::Instance->buddyHitReactionSounds); }
+// The hit it answers starts in the same frame: at full voice the two add up well past the other effects.
+float React() { return Speak(DamageReactionController::Instance->buddyHitReactionSounds, 0.6f); }
 void ShowHit(const Template& effect, Vec2 point) { Destroy(Spawn(effect, Vec3(point, 0)), 1); }
 
 void PushAway(Ref<Collider2D> collider, Vec2 center, float force) {

@@ -21,8 +21,8 @@ Vec2 PointerPoint();
 /// True one time in `outcomes`, when the draw is `lucky`.
 inline bool Chance(int outcomes, int lucky) { return Random::Int(0, outcomes) == lucky; }
 /// The buddy pulls a face and says one of `lines`. Returns how long that takes.
-float Speak(const std::vector<AudioClip>& lines);
-/// What it does when it is hit.
+float Speak(const std::vector<AudioClip>& lines, float volume = 1);
+/// What it does when it is hit, a little under the sound of the hit.
 float React();
 /// An effect that lasts a second at most.
 void ShowHit(const Template& effect, Vec2 point);

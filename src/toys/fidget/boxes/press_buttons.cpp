@@ -53,7 +53,7 @@ void BumpScript1::OnUpdate() {
   const auto hit = PickTagged("Bee", 100);
   if (!hit) return;
   Tween::ScaleZ(hit->object, 0.01f, 0.1f);
-  if (const auto source = Get<AudioSource>()) source->PlayIfIdle();
+  if (Get<AudioSource>()) kit::PlayTakeIfIdle(object());
   VibrateHeavy();
 }
 

@@ -5,7 +5,8 @@ namespace dawdle::kinetic_sand {
 void SandCutting::OnPointerDown() {
   if (InputBlocked() || finished()) return;
   click = true;
-  sandCuttingSound->Play();
+  // Anywhere in the loop, so that no two cuts begin alike.
+  sandCuttingSound->PlayFrom(Random::Float(0, sandCuttingSound->clip.length()));
 }
 
 void SandCutting::OnUpdate() {

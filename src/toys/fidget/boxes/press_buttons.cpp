@@ -25,8 +25,10 @@ void PlayOwn(Ref<Object> object) {
   if (object->Get<AudioSource>()) kit::PlayTake(object);
 }
 
+/// `clip`, or one of the takes on the source's object, if it has any.
 void SetClipAndPlay(Ref<AudioSource> source, const AudioClip& clip) {
-  source->clip = clip;
+  const Ref<kit::Takes> takes = source->object()->Get<kit::Takes>();
+  source->clip = takes && !takes->clips.empty() ? Random::Pick(takes->clips) : clip;
   source->Play();
 }
 

@@ -1,5 +1,7 @@
 #include "toys/satisfying/kinetic_sand/sand_cutting.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::kinetic_sand {
 
 void SandCutting::OnPointerDown() {
@@ -49,7 +51,7 @@ void SandCutting::DropSlice() {
   if (!slice || slice->Get<RigidBody>()) return Log::Debug("Error!");
   slice->Add<RigidBody>();
   slice->Add<BoxCollider>();
-  Tabletuk->Get<AudioSource>()->Play();
+  kit::PlayTake(Tabletuk);
   Destroy(slice, 1);
   onSliceFalls(slice);
 }

@@ -161,7 +161,7 @@ void PlaySoundFX::OnPointerDown() {
   VibrateHeavy();
 }
 
-void Anicontroller::ClickAni() { AClip->Play(); }
+void Anicontroller::ClickAni() { SetClipAndPlay(AClip, ClipSmall); }
 
 void Anicontroller::OnStart() {
   AClip = Get<AudioSource>();
@@ -187,8 +187,7 @@ void RayCastCount1::OnStep() {
   if (!Input::PointerHeld() || InputBlocked()) return;
   const auto hit = PickTagged("Bee", 100);
   if (!hit) return;
-  Playablesound->clip = Playsound;
-  Playablesound->PlayIfIdle();
+  if (!Playablesound->isPlaying()) SetClipAndPlay(Playablesound, Playsound);
   VibrateMedium();
   Tween::ScaleZ(hit->object, 0.1f, 0.2f);
   Tween::ScaleZ(hit->object, 0.67f, 0.2f).Delay(0.1f);

@@ -70,7 +70,7 @@ void GunShotController::FireVolley() {
     bullet->Get<RigidBody2D>()->AddForce(Vec2(muzzle->right()) * bulletSpeed);
     Destroy(bullet, 3);
   }
-  if ((count == 0 || !isBurst) && SoundOn()) Sounds()->PlaySingle(gunShootSound);
+  if ((count == 0 || !isBurst) && SoundOn()) Sounds()->PlaySingle(Random::Pick(gunShootSounds));
 }
 
 void destroyBullet::OnCollisionEnter2D(const Collision2D& collision) {

@@ -21,7 +21,8 @@ class GunShotController : public Component {
   bool isBurst = false;  ///< One clip covers a whole burst.
   float damage = 0;
   int coinValue = 0;
-  AudioClip gunReloadSound, gunShootSound;
+  AudioClip gunReloadSound;
+  std::vector<AudioClip> gunShootSounds;  ///< Takes of a shot, one at random each time.
 
   void MouseMoving();
   Sequence fireBullets(float wait);

@@ -1,5 +1,6 @@
 // A gearbox: a thumb wheel on top drives a roller beside it, a small gear on top and a big gear on the front, all
 // linked. Around its sides a crank knob, a squashy pad, a silicone ball and a bouncy button.
+#include "kit/sound/varied_source.h"
 #include "toys/fidget/boxes/box_parts.h"
 #include "toys/fidget/boxes/press_buttons.h"
 #include "toys/fidget/boxes/rotate_object.h"
@@ -80,6 +81,7 @@ void AddSides(Ref<Object> box) {
   // Its bounce sounds the spring through an event at the start of the animation.
   const auto spring = bell->Create("Spring");
   kit::Source(spring, {}, {.volume = 0.6f});
+  spring->Add<kit::Takes>()->clips = sound::Variants(sound::Boing, 3, 1.4f);
   const auto ring = spring->Add<Anicontroller>();
   ring->ClipSmall = sound::Boing(1, 1.4f);
   Tween::PunchPosition(bell, kDown * 0.08f, 0.3f, 3, 0.6f).OnStart([ring] { ring->ClickAni(); }).Preset();

@@ -1,5 +1,6 @@
 // The classic fidget cube: five buttons on top, a knurled dial, a rocker, a knob and a squashy dome round its sides.
 // A drag on the shell turns the cube about its upright axis.
+#include "kit/sound/varied_source.h"
 #include "toys/fidget/boxes/box_parts.h"
 #include "toys/fidget/boxes/press_buttons.h"
 #include "toys/fidget/boxes/rotate_object.h"
@@ -64,6 +65,7 @@ void AddDome(Ref<Object> back) {
   const auto bump = dome->Add<BumpScript>();
   bump->Playsound = sound::Pop(2, 0.8f);
   kit::Source(dome);
+  dome->Add<kit::Takes>()->clips = sound::Variants(sound::Pop, 4, 0.8f);
 }
 
 void Build(Scene& scene) {

@@ -123,8 +123,11 @@ void Build(Scene& scene) {
   swing->chk = orbit;
   swing->swingsView = true;
   swing->tiltLimit = 28;
-  kit::Solid(box, "Lid", kit::RoundedBox({kSize.x - 0.12f, 0.1f, kSize.z - 0.12f}, 0.05f), kit::Plastic(kit::kCream),
-             {0, kTop - 0.02f, 0});
+  // A cushioned cream lid over the shell's shoulders, and a darker foot that it stands on.
+  kit::Solid(box, "Lid", Plate({kSize.x - 0.08f, kSize.z - 0.08f}, 0.16f, 0.32f), kit::Plastic(kit::kCream),
+             {0, kTop - 0.1f, 0});
+  kit::Solid(box, "Foot", Plate({kSize.x - 0.1f, kSize.z - 0.1f}, 0.16f, 0.34f), kit::Plastic(kShell.Darker(0.25f)),
+             {0, -kTop, 0});
   AddGears(box);
   AddSides(box);
   AddHiddenSides(box);

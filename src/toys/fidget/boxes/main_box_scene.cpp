@@ -69,7 +69,7 @@ void AddDome(Ref<Object> back) {
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Sky, .width = 3.6f, .target = {0, 0.95f, 0}, .pitch = 28});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Sky, .width = 3.25f, .target = {0, 0.95f, 0}, .pitch = 28});
   const auto box = scene.Create("Box", {0, kHalf, 0});
   box->SetLocalEuler({0, -32, 0});
   const auto body = kit::Solid(box, "Shell", kit::RoundedBox(Vec3(2 * kHalf), 0.34f, 1.4f), kit::Plastic(kWhite));

@@ -90,12 +90,6 @@ Field Field::Around(int count, Vec3 axis) const {
   return Copies(matrices);
 }
 
-Field Field::Repeated(int count, Vec3 step) const {
-  std::vector<Mat4> matrices;
-  for (int i = 0; i < count; ++i) matrices.push_back(glm::translate(Mat4(1), step * i));
-  return Copies(matrices);
-}
-
 Field Field::Grown(float distance) const {
   return Reshaped({"Grown", distance}, distance, [=](float d, Vec3) { return d - distance; });
 }

@@ -32,8 +32,6 @@ class Field {
   Field Mirrored() const;
   /// `count` copies, evenly turned about `axis` through the origin.
   Field Around(int count, Vec3 axis = kUp) const;
-  /// `count` copies, each `step` further on.
-  Field Repeated(int count, Vec3 step) const;
   /// Fatter, and rounder, by `distance`.
   Field Grown(float distance) const;
   /// Only a skin of `thickness` about its surface.

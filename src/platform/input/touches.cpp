@@ -1,5 +1,4 @@
 #include <deque>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/core/per_run.h"

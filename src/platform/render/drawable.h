@@ -43,8 +43,6 @@ class Drawable : public Listed<Drawable> {
   virtual Bounds ownBounds() const { return {}; }
   /// How far in its object's own space it reaches from the centre of `ownBounds`. A ball fits closer so than in a box.
   virtual float ownReach() const { return kInfinity; }
-  /// Whether a camera saw its bounds at the end of the last frame.
-  bool isVisible() const { return _visible; }
   /// Appends what `camera` is to draw. Called only when a picture is wanted, so it must not affect the simulation.
   virtual void Collect(const Camera& camera, std::vector<DrawItem>& items) = 0;
 

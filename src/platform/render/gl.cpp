@@ -139,6 +139,12 @@ GLuint CompileProgram(const std::string& vertex, const std::string& fragment) {
 
 GLuint BindTexture(const Texture& texture) { return TextureUploader::Bind(texture); }
 
+void VertexAttribute(GLuint index, int size, GLenum type, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                        reinterpret_cast<void*>(offset));
+}
+
 void ForgetTexture(uint64_t key) {
   const std::lock_guard lock(Store().mutex);
   if (const auto node = Store().byKey.extract(key)) Store().orphans.push_back(node.mapped().id);

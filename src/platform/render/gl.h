@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,10 @@ GLuint CompileProgram(const std::string& vertex, const std::string& fragment);
 
 /// Binds `texture` to the active unit, first sending what changed. On the device its alpha is PREMULTIPLIED.
 GLuint BindTexture(const Texture& texture);
+
+/// Points attribute `index` of the bound vertex array at `size` values of `type`, `offset` bytes into each vertex of
+/// `stride` bytes in the bound array buffer. Values that are not floats are normalised.
+void VertexAttribute(GLuint index, int size, GLenum type, size_t stride, size_t offset);
 
 /// Marks a destroyed texture's storage for `FreeUnusedTextures`. Safe on any thread.
 void ForgetTexture(uint64_t key);

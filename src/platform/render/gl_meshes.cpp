@@ -36,8 +36,7 @@ void Create(Buffers& buffers) {
   glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
   auto attribute = [](GLuint index, int size, GLenum type, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    gl::VertexAttribute(index, size, type, sizeof(Vertex), offset);
   };
   attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
   attribute(1, 4, GL_FLOAT, offsetof(Vertex, normal));

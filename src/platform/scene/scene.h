@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/core/event.h"
 #include "platform/scene/object.h"
 

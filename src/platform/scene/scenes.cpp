@@ -1,5 +1,4 @@
 #include <map>
-#include <numeric>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"

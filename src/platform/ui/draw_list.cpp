@@ -114,9 +114,8 @@ void BindVertices(const std::vector<DrawList::Vertex>& vertices) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
   if (!isNew) return;
-  auto attribute = [](int index, int size, GLenum type, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  auto attribute = [](GLuint index, int size, GLenum type, size_t offset) {
+    gl::VertexAttribute(index, size, type, sizeof(Vertex), offset);
   };
   attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
   attribute(1, 4, GL_FLOAT, offsetof(Vertex, local));

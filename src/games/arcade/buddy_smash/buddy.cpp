@@ -51,6 +51,12 @@ void PushAway(Ref<Collider2D> collider, Vec2 center, float force) {
   if (const auto body = collider->body()) body->AddForce((Vec2(collider->object()->position()) - center) * force);
 }
 
+void PushAllAway(Vec2 center, float radius, uint32_t layers, float force) {
+  for (const auto& collider : Physics2D::OverlapCircle(center, radius, {.layers = layers})) {
+    PushAway(collider, center, force);
+  }
+}
+
 void GameManagerBuddy::dustBin() {
   if (isDestroyed) return;
   VibrateMedium();
@@ -246,10 +252,7 @@ Sequence DamageReactionController::ReAlive() {
 }
 
 void PunchForce::OnStart() {
-  const Vec2 center = object()->position();
-  for (const auto& collider : Physics2D::OverlapCircle(center, fieldofImpact, {.layers = layerToHit})) {
-    PushAway(collider, center, force);
-  }
+  PushAllAway(object()->position(), fieldofImpact, layerToHit, force);
   Destroy(object());
 }
 

@@ -28,6 +28,8 @@ float React();
 void ShowHit(const Template& effect, Vec2 point);
 /// Pushes a collider's body away from `center`, harder the farther off it is. One without a body is left alone.
 void PushAway(Ref<Collider2D> collider, Vec2 center, float force);
+/// Pushes away every collider on `layers` within `radius` of `center`.
+void PushAllAway(Vec2 center, float radius, uint32_t layers, float force);
 
 class GameManagerBuddy : public Component {
  public:

@@ -90,10 +90,7 @@ void destroyBullet::OnCollisionEnter2D(const Collision2D& collision) {
 }
 
 void destroyBullet::explode() {
-  const Vec2 center = object()->position();
-  for (const auto& collider : Physics2D::OverlapCircle(center, fieldofImpact, {.layers = layerToHit})) {
-    PushAway(collider, center, force);
-  }
+  PushAllAway(object()->position(), fieldofImpact, layerToHit, force);
   Destroy(object());
 }
 

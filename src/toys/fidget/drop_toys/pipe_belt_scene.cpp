@@ -12,13 +12,6 @@ constexpr float kRibSpacing = 1;
 constexpr float kBeltSpeed = 1.6f;  ///< World units a second.
 constexpr Color kRubber = Color::Hex(0x3F7F74), kFrame = kit::kYellow;
 
-/// The pieces of one pipe, laid out in x and y as on a drawing; it is laid flat when made.
-struct Piece {
-  kit::Path path;  ///< Empty for a collar.
-  Vec3 collarAt;   ///< Where a collar goes, and which way it faces.
-  Vec3 collarTurn;
-};
-
 Ref<Object> AddPiece(Ref<Object> pipe, int number, MeshPtr mesh, Material material) {
   const auto piece = kit::Solid(pipe, fmt::format("Piece {}", number), mesh, material);
   piece->Add<BoxCollider>();

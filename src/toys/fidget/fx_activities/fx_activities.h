@@ -95,7 +95,6 @@ class ToyActivityController : public Component {
 
   void SelectToy(int indexNumber);
   int toyIndex() const { return _toyIndex; }
-  Ref<Object> currentToy() const { return _currentToy; }
 
  private:
   void OnStart() override;

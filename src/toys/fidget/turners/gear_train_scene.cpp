@@ -9,8 +9,7 @@ namespace sound = kit::sound;
 
 constexpr int kTeeth = 12;
 constexpr float kPitchDegrees = 360.f / kTeeth;
-constexpr float kRadius = 0.8f;  ///< To the tips; gears mesh at kCentres apart.
-constexpr float kCentres = 1.414f;
+constexpr float kRadius = 0.8f;  ///< To the tips; the spots below put neighbours 1.414 apart, where they mesh.
 
 struct GearSpot {
   const char* name;

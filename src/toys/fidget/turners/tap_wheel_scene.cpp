@@ -10,11 +10,10 @@ struct Pinwheel {
   Vec3 head;  ///< Where the pin is.
   float size;
   Color a, b;
-  float stickLean;  ///< Degrees.
 };
-const std::array kPinwheels{Pinwheel{{-1.05f, 1.05f, 0}, 1.0f, kit::kCoral, kit::kYellow, 14},
-                            Pinwheel{{0.2f, 2.0f, 0.1f}, 1.2f, kit::kSky, kit::kMint, -2},
-                            Pinwheel{{1.15f, 0.55f, -0.1f}, 0.85f, kit::kViolet, kit::kPink, -16}};
+const std::array kPinwheels{Pinwheel{{-1.05f, 1.05f, 0}, 1.0f, kit::kCoral, kit::kYellow},
+                            Pinwheel{{0.2f, 2.0f, 0.1f}, 1.2f, kit::kSky, kit::kMint},
+                            Pinwheel{{1.15f, 0.55f, -0.1f}, 0.85f, kit::kViolet, kit::kPink}};
 constexpr Vec3 kPot{0.05f, -2.3f, 0};
 
 /// Four sails of paper, as a square cut in from its corners and folded: each is one side's triangle, whose half

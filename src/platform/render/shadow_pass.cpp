@@ -137,11 +137,21 @@ GLuint CompileFilter(int blurRadius) {
   return gl::CompileProgram(kCoverVertex, constants + ShaderSource("shadow_filter.frag"));
 }
 
+bool Holds(PixelRect outer, PixelRect inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
 GLuint Filter(const Shadows& shadows, GLuint depths, PixelRect area) {
   static const GLuint reduce = CompileFilter(0), blur = CompileFilter(kBlurRadius);
   static const Target targets[] = {{GL_RGBA16F, kShadowSize}, {GL_RGBA16F, kShadowSize}};
-  auto run = [&](GLuint source, const Target& target) {
-    target.Begin({kShadowFar, 0, 0, 0});
+  // What each target's passes have written since it was last cleared. Beyond that it still holds the clear value,
+  // which the blur reads outside the area; so a pass whose area takes in all of it need not clear again.
+  static PixelRect written[std::size(targets)];
+  auto run = [&](GLuint source, int to) {
+    const Target& target = targets[to];
+    Holds(area, written[to]) ? target.Bind() : target.Begin({kShadowFar, 0, 0, 0});
+    written[to] = area;
     glBindTexture(GL_TEXTURE_2D, source);
     glEnable(GL_SCISSOR_TEST);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -160,11 +170,11 @@ GLuint Filter(const Shadows& shadows, GLuint depths, PixelRect area) {
   glUseProgram(reduce);
   glUniform4fv(glGetUniformLocation(reduce, "uHeight"), 1, &height.x);
   glUniform2fv(glGetUniformLocation(reduce, "uStrength"), 1, &strength.x);
-  run(depths, targets[0]);
+  run(depths, 0);
   glUseProgram(blur);
   for (int axis : {0, 1}) {
     glUniform2i(glGetUniformLocation(blur, "uStep"), 1 - axis, axis);
-    run(targets[axis].texture, targets[1 - axis]);
+    run(targets[axis].texture, 1 - axis);
   }
   return targets[0].texture;
 }

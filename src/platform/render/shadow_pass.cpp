@@ -150,7 +150,7 @@ GLuint Filter(const Shadows& shadows, GLuint depths, PixelRect area) {
   static PixelRect written[std::size(targets)];
   auto run = [&](GLuint source, int to) {
     const Target& target = targets[to];
-    Holds(area, written[to]) ? target.Bind() : target.Begin({kShadowFar, 0, 0, 0});
+    !written[to].empty() && Holds(area, written[to]) ? target.Bind() : target.Begin({kShadowFar, 0, 0, 0});
     written[to] = area;
     glBindTexture(GL_TEXTURE_2D, source);
     glEnable(GL_SCISSOR_TEST);

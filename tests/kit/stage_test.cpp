@@ -43,6 +43,37 @@ TEST_F(StageTest, ShadowsFallOnGroundAndSolidsAndFollowTheirCaster) {
   EXPECT_LT(ColorAt(open).g, ColorAt(shaded).g - 0.1f);
 }
 
+TEST_F(StageTest, ShadowsRedrawnAsThingsMoveMatchThoseDrawnAfresh) {
+  // One ball moves twice, then another, then the first again: the shadows of those standing still are kept between
+  // redraws and must be let go of as soon as one of them moves.
+  using Places = std::array<Vec3, 3>;
+  const Places steps[] = {{Vec3(-2, 0, -2), Vec3(0, 1, -2), Vec3(2, -1, -2)},
+                          {Vec3(-2, 1, -2), Vec3(0, 1, -2), Vec3(2, -1, -2)},
+                          {Vec3(-2, 2, -2), Vec3(0, 1, -2), Vec3(2, -1, -2)},
+                          {Vec3(-2, 2, -2), Vec3(1, 0, -2), Vec3(2, -1, -2)},
+                          {Vec3(-1, 2, -2), Vec3(1, 0, -2), Vec3(2, -1, -2)}};
+  auto build = [](const Places& places) {
+    Scenes::Load("Empty");
+    Engine::LoadNow();
+    Stage(scene(), {.backdrop = {kWhite, kWhite}, .width = 8, .ground = Ground::Wall});
+    std::vector<Ref<Object>> balls;
+    // Copies, so that nothing drawn before can stand in for these balls.
+    for (const Vec3 at : places)
+      balls.push_back(Solid(scene(), "Ball", std::make_shared<Mesh>(*Sphere(0.6f)), Plastic(kCoral), at));
+    return balls;
+  };
+  std::vector<TexturePtr> moved;
+  const std::vector<Ref<Object>> balls = build(steps[0]);
+  for (const Places& places : steps) {
+    for (size_t i = 0; i < places.size(); ++i) balls[i]->SetPosition(places[i]);
+    moved.push_back(Renderer::Capture(135, 240));
+  }
+  for (size_t step = 0; step < std::size(steps); ++step) {
+    build(steps[step]);
+    EXPECT_TRUE(std::ranges::equal(Renderer::Capture(135, 240)->pixels(), moved[step]->pixels())) << "step " << step;
+  }
+}
+
 TEST_F(StageTest, AFaceShowsItsPaletteColourInTheLightAndOverHalfOfItInShade) {
   const StageParts stage = Stage(scene(), {.ground = Ground::None});
   Solid(scene(), "Tile", RoundedBox({2, 2, 1}), Matte(kSky));

@@ -76,6 +76,21 @@ TEST_F(AudioTest, OneShotsOverlapWhilePlayCuts) {
   EXPECT_EQ(SteadyPeak(), 0);
 }
 
+TEST_F(AudioTest, PlayFromStartsInsideTheClipWrappedIntoItsLength) {
+  // Quiet for its first half, loud for its second: which one is heard shows where it began.
+  std::vector<float> halves(kSampleRate, 0.1f);
+  std::fill(halves.begin() + kSampleRate / 2, halves.end(), 0.6f);
+  const auto source = Source(AudioClip(std::move(halves)));
+  for (const float seconds : {0.75f, 1.75f, -0.25f}) {
+    source->PlayFrom(seconds);
+    Frames(1);
+    EXPECT_EQ(source->samplePosition(), 3 * kSampleRate / 4 + 800) << seconds;
+    EXPECT_FLOAT_EQ(SteadyPeak(), 0.6f) << seconds;
+    Frames(12);
+    EXPECT_FALSE(source->isPlaying()) << seconds;
+  }
+}
+
 TEST_F(AudioTest, NoChangeClicks) {
   const auto source = Source(Level(0.5f, 0.1f));
   const std::function<void()> changes[] = {
@@ -83,6 +98,7 @@ TEST_F(AudioTest, NoChangeClicks) {
       [&] { Frames(10); },
       [&] { source->loop = true, source->Play(); },
       [&] { Frames(10), source->Play(); },
+      [&] { source->PlayFrom(0.05f); },
       [&] { source->Pause(); },
       [&] { source->Play(); },
       [&] { source->pan = 1; },

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -57,6 +58,9 @@ void BenchScene(Driver& driver, const std::string& scene) {
   Monkey(driver, scene, {.seconds = kPlaySeconds, .roams = false});
   driver.aroundFrame = {};
 
+  // The slowest picture goes beside the table, which keeps its fixed columns.
+  fmt::print(stderr, "slowest_draw_ms\t{}\t{:.1f}\n", scene,
+             drawing.empty() ? 0.0 : *std::ranges::max_element(drawing));
   fmt::print("{}\t{:.0f}\t{:.0f}\t{:.2f}\t{:.1f}\t{}\t{:.0f}\n", scene, openMs, reopenMs, Percentile(logic, 0.99),
              Percentile(drawing, 0.5), triangles, ResidentMiB());
   std::fflush(stdout);

@@ -67,7 +67,8 @@ void Brushwork::BeginUndoStep() {
 
 bool Brushwork::Feedback() {
   const bool starts = paintingSound && !paintingSound->isPlaying();
-  if (starts) paintingSound->Play();
+  // Anywhere in the clip, which is a loop: strokes that all began alike would sound stamped.
+  if (starts) paintingSound->PlayFrom(Random::Float(0, paintingSound->clip.length()));
   VibrateMedium();
   return starts;
 }

@@ -140,7 +140,7 @@ AudioClip SandLoop() {
             .Add(Hiss(dice, 3, 900, 0.7f, 0.5f, 200), 0.35f)
             .Shape(Wander(dice, 3, 7, 0.65f, 1));
       },
-      0.045f);
+      0.07f);
 }
 
 AudioClip SquishLoop() {

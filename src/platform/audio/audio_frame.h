@@ -9,7 +9,7 @@ namespace dawdle {
 struct AudioFrame {
   static Mixer& mixer();
   /// Counts the sound and gives it a voice; 0 for an empty clip.
-  static int StartVoice(const AudioClip& clip);
+  static int StartVoice(const AudioClip& clip, int fromSample = 0);
 
   static void SendSources();
   static void ReceiveSources();

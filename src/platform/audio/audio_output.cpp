@@ -143,11 +143,11 @@ bool StartAudioSystem() {
 
 Mixer& AudioFrame::mixer() { return current->mixer; }
 
-int AudioFrame::StartVoice(const AudioClip& clip) {
+int AudioFrame::StartVoice(const AudioClip& clip, int fromSample) {
   if (!clip) return 0;
   if (current->hasDevice() && !clip.isReady() && clip.length() <= kShortClipSeconds) clip.samples();
   ++current->started;
-  return current->mixer.Start(clip);
+  return current->mixer.Start(clip, fromSample);
 }
 
 void Audio::Play(const AudioClip& clip, SoundOptions options) {

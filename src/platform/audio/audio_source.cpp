@@ -27,6 +27,16 @@ void AudioSource::Play(AudioClip newClip) {
   Play();
 }
 
+void AudioSource::PlayFrom(float seconds) {
+  if (!running()) return;
+  _paused = false;
+  AudioFrame::mixer().Stop(_main.id);
+  const int from = static_cast<int>(seconds * kSampleRate);
+  _main.id = AudioFrame::StartVoice(clip, from);
+  _mainClip = clip;
+  _position = clip.sampleCount() > 0 ? (from % clip.sampleCount() + clip.sampleCount()) % clip.sampleCount() : 0;
+}
+
 void AudioSource::PlayIfIdle() {
   if (!isPlaying()) Play();
 }

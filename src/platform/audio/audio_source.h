@@ -29,6 +29,9 @@ class AudioSource : public BuiltIn {
   void Play(AudioClip newClip);
   /// Plays unless something is still playing.
   void PlayIfIdle();
+  /// Starts `clip` `seconds` in, wrapped into its length, cutting what was playing: a loop that restarts at a new
+  /// place each time does not begin the same way every time.
+  void PlayFrom(float seconds);
   /// Plays `sound` over whatever else is playing, at `volumeScale` times the source's volume.
   void PlayOneShot(const AudioClip& sound, float volumeScale = 1);
   /// Stops the one-shots too.

@@ -52,14 +52,18 @@ void MixBlock::Render(std::span<float> out) const {
   for (const Stretch& stretch : stretches) AddStretch(stretch, frames, out);
 }
 
-int Mixer::Start(const AudioClip& clip) {
+int Mixer::Start(const AudioClip& clip, int fromSample) {
   const std::scoped_lock lock(_mutex);
   // In an avalanche of sounds the oldest one that would end anyway makes room.
   if (std::ranges::count(_voices, false, &Voice::ending) >= kMostVoices) {
     const auto oldest = std::ranges::find_if(_voices, [](const Voice& v) { return !v.ending && !v.settings.loop; });
     if (oldest != _voices.end()) oldest->ending = true;
   }
-  if (clip.sampleCount() > 0) _voices.push_back({.id = _lastId + 1, .clip = clip});
+  if (const int count = clip.sampleCount(); count > 0) {
+    // Its gain ramps up from 0 as any voice's does, so a start inside the clip does not click.
+    const int from = (fromSample % count + count) % count;
+    _voices.push_back({.id = _lastId + 1, .clip = clip, .position = static_cast<double>(from)});
+  }
   return ++_lastId;
 }
 

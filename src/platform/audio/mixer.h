@@ -42,7 +42,8 @@ struct MixBlock {
 class Mixer {
  public:
   /// Returns the voice's id, never 0. The voice waits for its first Set, so that settings made just after count.
-  int Start(const AudioClip& clip);
+  /// `fromSample` is where in the clip it begins, wrapped into its length.
+  int Start(const AudioClip& clip, int fromSample = 0);
   void Set(int id, VoiceSettings settings);
   /// Fades the voice out and drops it.
   void Stop(int id);

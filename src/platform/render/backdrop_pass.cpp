@@ -33,10 +33,11 @@ void DrawQuad(GLuint program, const Corners& corners, Rect places) {
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void Fill(const Frame& frame, Kind kind, Rect places) {
+void Fill(const Frame& frame, Kind kind, Rect places, float edgeShade = 0) {
   const GLuint program = UseProgram(kind);
   glUniform3fv(glGetUniformLocation(program, "uTop"), 1, &frame.backdropTop.r);
   glUniform3fv(glGetUniformLocation(program, "uBottom"), 1, &frame.backdropBottom.r);
+  glUniform1f(glGetUniformLocation(program, "uEdgeShade"), edgeShade);
   DrawQuad(program, kWholeViewport, places);
 }
 
@@ -44,7 +45,8 @@ void Fill(const Frame& frame, Kind kind, Rect places) {
 
 void DrawMargins(const Frame& frame, PixelRect screen, int width, int height) {
   const Vec2 origin(screen.x, screen.y), size(screen.width, screen.height);
-  Fill(frame, kGradient, {-origin / size, (Vec2(width, height) - origin) / size});
+  // A soft shadow along the screen's edges, so that a desk or a floor that reaches them ends at a card's edge.
+  Fill(frame, kGradient, {-origin / size, (Vec2(width, height) - origin) / size}, 0.12f);
 }
 
 void DrawBackdrop(const Frame& frame) {

@@ -101,6 +101,18 @@ void Copy(GLuint from, GLuint to, PixelRect area, int shiftX = 0, int shiftY = 0
   glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
+/// The backdrop seldom changes, and copying a picture of it costs less than drawing it again.
+void DrawBackdrop(const Frame& frame, GLuint screen, int width, int height) {
+  static Target kept(0, false);
+  static uint64_t keptHash = 0;
+  Hasher hash;
+  hash.Add(width, height, frame.backdropTop, frame.backdropBottom);
+  hash.Add(frame.backdropPicture ? frame.backdropPicture->version() : 0);
+  const GLuint picture = kept.Bind(width, height);
+  if (std::exchange(keptHash, hash.value()) != hash.value()) render::DrawBackdrop(frame);
+  Copy(picture, screen, {0, 0, width, height});
+}
+
 /// Draws the logical screen and returns the framebuffer that holds it, left bound.
 GLuint DrawScreen(const Frame& frame, int width, int height, bool withControls) {
   static Target plain(0, false), layered(0, true), smooth(kSamples, true);
@@ -113,7 +125,7 @@ GLuint DrawScreen(const Frame& frame, int width, int height, bool withControls) 
   const render::ShadowMap shadows = render::DrawShadows(frame.shadows);
   const PixelRect covered = render::PixelsAround(frame.covered, width, height, 2);
   const GLuint screen = (frame.hasEdges || covered.empty() ? plain : layered).Bind(width, height);
-  render::DrawBackdrop(frame);
+  DrawBackdrop(frame, screen, width, height);
   triangles = RunScreenPass(&ScreenPass::DrawBehind, width, height);
   render::DrawFloorShadow(frame, shadows);
   if (frame.hasEdges) {

@@ -17,11 +17,11 @@ Parts BuildPanel(Parent parent, std::string name) {
   const Ref<Image> sheet = kit::Wallpaper(parent, std::move(name), kit::Backdrop::Peach.top, kit::Backdrop::Lilac.top);
   sheet->blocksTouches = true;
   sheet->object()->SetActive(false);
-  const Ref<Image> card = kit::Card(sheet, "Loading Card", Place::Center({0, 170}, {400, 400}), kWhite, 84);
+  const Ref<Image> card = kit::Card(sheet, "Loading Card", Place::Center({0, 210}, {560, 560}), kWhite, 108);
   sheet->object()->Add<kit::EaseIn>()->grows = card->object();
-  kit::Label(sheet, "Loading Caption", Place::Center({0, -240}), "Loading", {.color = kit::kMutedInk});
-  return {sheet->object(), ActivityIcon::Create(card, Place::Fill(16), 68),
-          kit::ProgressBar(sheet, "Loading Bar", Place::Center({0, -150}, {560, 32}))};
+  kit::Label(sheet, "Loading Caption", Place::Center({0, -265}), "Loading", {.size = 48, .color = kit::kMutedInk});
+  return {sheet->object(), ActivityIcon::Create(card, Place::Fill(20), 90),
+          kit::ProgressBar(sheet, "Loading Bar", Place::Center({0, -175}, {680, 36}))};
 }
 
 }  // namespace

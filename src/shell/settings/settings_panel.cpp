@@ -11,7 +11,7 @@ constexpr float kClosedY = 400;
 
 Ref<Object> StateButton(Ref<SettingsController> controller, const char* name, float y, const char* icon, bool on,
                         void (SettingsController::*press)()) {
-  const kit::ButtonStyle style{.color = on ? kit::kAccent : kit::kTrack, .ink = on ? kWhite : kit::kMutedInk};
+  const kit::ButtonStyle style{.color = on ? kit::kAccent : kit::kTrack, .ink = on ? kWhite : kit::kInk};
   const auto button = kit::RoundButton(controller->settingPanel, name, Place::Center({0, y}), icon, {}, style);
   button->onClick.Listen(controller, press);
   return button->object();

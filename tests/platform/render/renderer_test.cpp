@@ -100,6 +100,17 @@ TEST_F(RendererTest, TheAreaLeftForMultisamplingHugsATurnedBallYetHoldsAllOfIt) 
   EXPECT_LT(size.x * size.y, 1.6f * tight.x * tight.y);
 }
 
+TEST_F(RendererTest, TheBackdropFollowsItsColoursAndAnEditOfItsPicture) {
+  EXPECT_TRUE(Shows({}, kBlack));
+  _camera->backdropTop = _camera->backdropBottom = kBlue;
+  EXPECT_TRUE(Shows({}, kBlue));
+  const TexturePtr picture = Texture::Create(4, 4, kRed);
+  _camera->backdropPicture = picture;
+  EXPECT_TRUE(Shows({}, kRed));
+  picture->Fill(kGreen);
+  EXPECT_TRUE(Shows({}, kGreen));
+}
+
 TEST_F(RendererTest, SubmeshesBlendShapesAndEditsReachThePicture) {
   const auto shared = Square();
   shared->blendShapes.push_back({.positions = std::vector<Vec3>(4, Vec3(0, 8, 0))});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "kit/sound/varied_source.h"
 #include "toys/fidget/tap_toys/aquarium.h"
 #include "toys/fidget/tap_toys/bead_maze.h"
 #include "toys/fidget/tap_toys/glass.h"
@@ -253,7 +254,9 @@ TEST(Zip, TheSliderSeeksTheZipAndTheSoundStartsOnlyWhenIdle) {
   // One zip clip covers the whole stroke, while every change pulses.
   EXPECT_EQ(Audio::soundsStarted() - started, 1);
   EXPECT_GT(Haptics::pulsesFired() - pulses, 5);
-  EXPECT_EQ(zip->AClip->clip, zip->ClipSmall);
+  // A stroke plays one of the zip's takes.
+  const std::vector<AudioClip>& takes = zip->object()->Get<kit::Takes>()->clips;
+  EXPECT_NE(std::ranges::find(takes, zip->AClip->clip), takes.end());
 }
 
 TEST(PullToy, AReleasedCordIsSetBackToZeroOnTheNextFrameWithoutATick) {

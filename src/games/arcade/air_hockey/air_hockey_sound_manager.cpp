@@ -7,7 +7,10 @@ void AirHockeySoundManager::OnStart() {
 }
 
 void AirHockeySoundManager::PlayAny(const std::vector<AudioClip>& clips) const {
-  if (!clips.empty()) Play(Random::Pick(clips));
+  constexpr double kHitGap = 0.06;
+  if (clips.empty() || (_lastHit >= 0 && Time::Now() - _lastHit < kHitGap)) return;
+  _lastHit = Time::Now();
+  Play(Random::Pick(clips));
 }
 
 void AirHockeySoundManager::Play(const AudioClip& clip) const {

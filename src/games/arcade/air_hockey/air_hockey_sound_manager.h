@@ -26,6 +26,10 @@ class AirHockeySoundManager : public Component {
   void OnStart() override;
   void PlayAny(const std::vector<AudioClip>& clips) const;
   void Play(const AudioClip& clip) const;
+
+  /// When the last hit started: a paddle pinned against a wall touches it many times a second, and hits that close
+  /// together are heard as one, but their one-shots pile up into a roar.
+  mutable double _lastHit = -1;
 };
 
 }  // namespace dawdle::air_hockey

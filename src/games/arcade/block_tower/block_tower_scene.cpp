@@ -42,7 +42,7 @@ class BlockLook : public Component {
 };
 
 class TurnSound : public Component {
-  void OnMessage(std::string_view) override { kit::PlaySound(_whoosh, {.volume = 0.6f}); }
+  void OnMessage(std::string_view) override { kit::PlaySound(_whoosh, {.volume = 0.85f}); }
   AudioClip _whoosh = kit::sound::Whoosh();
 };
 

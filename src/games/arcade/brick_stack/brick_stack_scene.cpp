@@ -10,7 +10,7 @@ constexpr Vec3 kBombDrop{0, 10, 1.25f};  ///< Behind the wall, so that the blast
 /// The sounds and puffs of a brick that is picked up, laid or thrown about.
 class BrickFeel : public Component {
   void OnMessage(std::string_view message) override {
-    if (message == "Picked") return kit::PlaySound(_scrape, {.volume = 0.5f});
+    if (message == "Picked") return kit::PlaySound(_scrape);
     VibrateMedium();
     Tween::PunchScale(object()->child(0), Vec3(0.12f), 0.25f);
     kit::effects::Burst(object()->position() + Vec3(0, -0.4f, -0.6f),
@@ -18,7 +18,7 @@ class BrickFeel : public Component {
   }
   void OnCollisionEnter(const Collision& collision) override {
     if (collision.speed() < 2.5f) return;
-    kit::PlaySound(Random::Pick(_knocks), {.volume = std::min(collision.speed() / 20, 0.5f)});
+    kit::PlaySound(Random::Pick(_knocks), {.volume = std::min(collision.speed() / 20, 0.85f)});
   }
 
   AudioClip _scrape = kit::sound::Scrape();

@@ -54,7 +54,7 @@ struct GunModel {
   int barrels = 1, volleys = 1;
   float rate = 0, damage = 0;
   int coins = 0;
-  AudioClip shot;
+  std::vector<AudioClip> shots;  ///< Takes.
 };
 
 Weapon Gun(const std::string& name, const GunModel& model) {
@@ -76,7 +76,8 @@ Weapon Gun(const std::string& name, const GunModel& model) {
             gun->damage = model.damage;
             gun->coinValue = model.coins;
             gun->gunReloadSound = reload;
-            gun->gunShootSound = model.shot;
+            gun->gunShootSound = model.shots.front();
+            gun->gunShootTakes = model.shots;
             return object;
           }};
 }
@@ -213,9 +214,12 @@ Ref<Object> Ball(Parent parent) {
 }  // namespace
 
 void AddWeapons(Scene& scene, Ref<SelectionManager> shop) {
-  shop->guns = {Gun("Buddy Cork Gun", {"cork", 1, 6, 0.3f, 3, 1, sound::Pop(0, 0.7f)}),
-                Gun("Buddy Foam Blaster", {"foam_dart", 1, 14, 0.1f, 1.5f, 1, sound::Shot(0, 1.4f)}),
-                Gun("Buddy Gum Cannon", {"gumball", 3, 3, 0.45f, 3, 2, sound::Shot(1, 0.8f)})};
+  // A gun fires in volleys, so each shot sound has several takes.
+  shop->guns = {
+      Gun("Buddy Cork Gun", {"cork", 1, 6, 0.3f, 3, 1, sound::Variants(sound::Pop, 3, 0.7f)}),
+      Gun("Buddy Foam Blaster", {"foam_dart", 1, 14, 0.1f, 1.5f, 1, sound::Variants(sound::Shot, 3, 1.4f)}),
+      Gun("Buddy Gum Cannon",
+          {"gumball", 3, 3, 0.45f, 3, 2, {sound::Shot(1, 0.8f), sound::Shot(4, 0.8f), sound::Shot(5, 0.8f)}})};
   shop->explosives = {Bomb<BombController>("Buddy Bomb", 6, 4, FitBomb),
                       Bomb<CylinderController>("Buddy Gas Bottle", 7, 5, FitCylinder),
                       Bomb<MineController>("Buddy Mine", 7, 6, FitMine),

@@ -70,7 +70,10 @@ void GunShotController::FireVolley() {
     bullet->Get<RigidBody2D>()->AddForce(Vec2(muzzle->right()) * bulletSpeed);
     Destroy(bullet, 3);
   }
-  if ((count == 0 || !isBurst) && SoundOn()) DamageReactionController::Instance->PlaySingleBlow(gunShootSound);
+  if ((count == 0 || !isBurst) && SoundOn()) {
+    DamageReactionController::Instance->PlaySingleBlow(gunShootTakes.empty() ? gunShootSound
+                                                                             : Random::Pick(gunShootTakes));
+  }
 }
 
 void destroyBullet::OnCollisionEnter2D(const Collision2D& collision) {

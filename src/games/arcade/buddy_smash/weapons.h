@@ -22,6 +22,7 @@ class GunShotController : public Component {
   float damage = 0;
   int coinValue = 0;
   AudioClip gunReloadSound, gunShootSound;
+  std::vector<AudioClip> gunShootTakes;  ///< Takes of `gunShootSound`, one at random each time, when there are any.
 
   void MouseMoving();
   Sequence fireBullets(float wait);

@@ -36,7 +36,9 @@ void FlipperBasketBall::Swing(bool up) {
   Tween::Kill(object());
   Tween::LocalRotate(object(), {up ? -70 : kRestAngle, 0, 0}, 0.1f).Ease(Ease::Linear);
   const std::vector<AudioClip>& takes = up ? pedalUpTakes : pedalDownTakes;
-  audioSource->PlayOneShot(!takes.empty() ? Random::Pick(takes) : up ? pedalUpSound : pedalDownSound);
+  // A quick tap rings the spring and the knock of the return together, so each is a little under the other effects.
+  constexpr float kPedalVolume = 0.75f;
+  audioSource->PlayOneShot(!takes.empty() ? Random::Pick(takes) : up ? pedalUpSound : pedalDownSound, kPedalVolume);
 }
 
 void CollisionController::OnCollisionEnter(const Collision& collision) {

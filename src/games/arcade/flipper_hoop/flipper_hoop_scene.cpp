@@ -154,6 +154,7 @@ void AddFlipper(Scene& scene) {
   flipper->Add<FlipperSnap>();
   flipper->Add<RigidBody2D>(20)->gravityScale = 0;
   kit::Source(flipper, sound::Switch(0, 0.7f));
+  flipper->Add<kit::Takes>()->clips = sound::Variants(sound::Switch, 3, 0.7f);
   const auto controller = flipper->Add<playerController>();
   controller->motorSpeed = 260;
   controller->torque = 20000;

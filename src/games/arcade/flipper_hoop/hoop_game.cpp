@@ -52,7 +52,11 @@ void ball::resetBallPosition() {
 
 void playerController::OnUpdate() {
   if (InputBlocked()) return;
-  if (Input::PointerDown() && SoundOn()) Get<AudioSource>()->Play();
+  if (Input::PointerDown() && SoundOn()) {
+    // A new take cuts the last, as the flipper's own click would.
+    if (const Ref<kit::Takes> takes = Get<kit::Takes>()) Get<AudioSource>()->clip = Random::Pick(takes->clips);
+    Get<AudioSource>()->Play();
+  }
   if (Input::PointerHeld() && object()->rotation().z > -0.5f) {
     motor = {-motorSpeed, torque};
     VibrateMedium();

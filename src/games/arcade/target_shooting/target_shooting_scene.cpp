@@ -114,20 +114,22 @@ MeshPtr BlasterMesh() {
 }
 
 Template Bullet() {
-  const AudioClip pew = sound::Zap(), ding = sound::Clang(0, 1.6f), knock = sound::Knock();
+  // Each bullet takes its own take of each sound, so that a burst of shots never sounds stamped.
+  const std::vector<AudioClip> pews = sound::Variants(sound::Zap, 3), dings = sound::Variants(sound::Clang, 3, 1.6f),
+                               knocks = sound::Variants(sound::Knock, 3);
   return [=](Parent parent) {
     const Ref<Object> bullet = kit::Solid(parent, "Bullet", kit::Ellipsoid({0.06f, 0.06f, 0.14f}, 0.4f), kit::Glow());
     bullet->Add<SphereCollider>(0.08f)->ignoreRays = true;
     const auto body = bullet->Add<RigidBody>();
     body->useGravity = false;
     body->continuous = true;
-    kit::Source(bullet, pew, {.volume = 0.6f});
+    kit::Source(bullet, Random::Pick(pews), {.volume = 0.6f});
 
     const auto mover = bullet->Add<ProjectileMover>();
     mover->speed = 55;
     mover->hitOffset = 0.3f;
-    mover->targetHit = ding;
-    mover->wallHit = knock;
+    mover->targetHit = Random::Pick(dings);
+    mover->wallHit = Random::Pick(knocks);
     mover->flash = effects::AsTemplate("Flash", effects::Sparks({.scale = 0.55f, .count = 16}));
     mover->hit = [](Parent above) {
       const Ref<Object> impact = above.Create("Impact");

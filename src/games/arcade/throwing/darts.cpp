@@ -1,5 +1,7 @@
 #include "games/arcade/throwing/darts.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::throwing {
 namespace {
 
@@ -65,7 +67,7 @@ void Swipe_DartThrow::Throw(Vec2 end) {
   Log::Debug("Direction.y:{0} : Direction.x:{1} : Direction : ({1:.2f}, {0:.2f})", direction.y, direction.x);
   Log::Debug("Distance : {0}", Length(direction));
   Get<RigidBody>()->AddRelativeTorque({object()->position().y + 5, Clamp(direction.x / 45, -2, 2), 0});
-  SpawnBall_DartThrow::Instance->soundAudioSource3->Play();
+  kit::PlayTake(SpawnBall_DartThrow::Instance->soundAudioSource3->object());
   SpawnBall_DartThrow::Instance->SpawnSoon();
   Destroy(object()->parent(), 2);
 }
@@ -81,7 +83,7 @@ void Swipe_DartThrow::OnTriggerEnter(Ref<Collider> other) {
   const Ref<Object> balloon = other->object();
   if (balloon->tag != "bloon") return;
   const auto game = SpawnBall_DartThrow::Instance;
-  game->soundAudioSource2->Play();
+  kit::PlayTake(game->soundAudioSource2->object());
   const Ref<Object> scraps = Spawn(bloomParticle, balloon->position());
   scraps->Get<ParticleSystem>()->settings.colors = {kit::MaterialOf(balloon).color};
   Destroy(scraps, 1);
@@ -94,7 +96,7 @@ void Swipe_DartThrow::OnCollisionEnter(const Collision& collision) {
   if (collision.object->tag != "inside") return;
   Halt();
   object()->SetParent(collision.object->parent());
-  SpawnBall_DartThrow::Instance->soundAudioSource1->Play();
+  kit::PlayTake(SpawnBall_DartThrow::Instance->soundAudioSource1->object());
 }
 
 void DartRack::OnLateUpdate() {

@@ -1,4 +1,5 @@
 #include "games/arcade/throwing/darts.h"
+#include "kit/sound/varied_source.h"
 
 namespace dawdle::throwing {
 namespace {
@@ -125,9 +126,12 @@ void Build(Scene& scene) {
   spot->Add<DartThrow>();
   const auto game = spot->Add<SpawnBall_DartThrow>();
   game->ball = Dart;
-  game->soundAudioSource1 = kit::Source(scene, "Stick Sound", sound::Knock());
-  game->soundAudioSource2 = kit::Source(scene, "Pop Sound", sound::BalloonPop());
-  game->soundAudioSource3 = kit::Source(scene, "Throw Sound", sound::Whoosh(0, 1.4f));
+  // Every throw sounds the whoosh and the stick, and most pop a balloon: each has several takes.
+  game->soundAudioSource1 = kit::TakesSource(scene, "Stick Sound", sound::Variants(sound::Knock))->Get<AudioSource>();
+  game->soundAudioSource2 =
+      kit::TakesSource(scene, "Pop Sound", sound::Variants(sound::BalloonPop, 3))->Get<AudioSource>();
+  game->soundAudioSource3 =
+      kit::TakesSource(scene, "Throw Sound", sound::Variants(sound::Whoosh, 3, 1.4f))->Get<AudioSource>();
   game->winSound = kit::Source(scene, "Win Sound", sound::Fanfare());
   game->sparkles = effects::Emitter(scene, "Sparkles", effects::Stars(), {0, kBoardY, -1});
 

@@ -29,7 +29,8 @@ Sequence SoundManager::CRPlaySound(Sound* sound, bool isSpecialSound, bool autoS
   if (sound->simultaneousPlayCount >= maxSimultaneousSounds) co_return;
   const int plays = ++sound->simultaneousPlayCount;
   const Ref<AudioSource> source = isSpecialSound && specialSfxSource ? specialSfxSource : sfxSource;
-  source->PlayOneShot(sound->clip, maxVolumeScale / (autoScaleVolume ? plays : 1));
+  const AudioClip& clip = sound->takes.empty() ? sound->clip : Random::Pick(sound->takes);
+  source->PlayOneShot(clip, maxVolumeScale / (autoScaleVolume ? plays : 1));
   co_await Seconds(0.7f * sound->clip.length());
   --sound->simultaneousPlayCount;
 }

@@ -6,6 +6,7 @@ namespace dawdle::tower_stacking {
 
 struct Sound {
   AudioClip clip;
+  std::vector<AudioClip> takes;  ///< Optional: played in place of `clip`, one at random each time.
   int simultaneousPlayCount = 0;
 };
 

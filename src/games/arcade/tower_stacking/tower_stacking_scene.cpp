@@ -126,8 +126,9 @@ void AddSounds(Scene& scene) {
   sounds->tick = {sound::Tick()};
   sounds->rewarded = {sound::Fanfare()};
   sounds->unlock = {sound::Success()};
-  sounds->score = {sound::Knock(0, 0.8f)};
-  sounds->drop = {sound::Thud()};
+  // Every landing sounds both, so each has several takes.
+  sounds->score = {sound::Knock(0, 0.8f), sound::Variants(sound::Knock, 4, 0.8f)};
+  sounds->drop = {sound::Thud(), sound::Variants(sound::Thud, 4)};
   sounds->wrong = {sound::Wrong()};
   sounds->Cheer = {sound::Cheer()};
   for (int note = 0; note < 7; ++note) sounds->musicNote.push_back({sound::MusicBox(sound::Major(note, 72))});

@@ -39,6 +39,8 @@ struct Index {
   bool operator==(const Index&) const = default;
   Index operator+(Index other) const { return {x + other.x, y + other.y}; }
   Index operator-(Index other) const { return {x - other.x, y - other.y}; }
+  size_t Hash() const { return std::hash<int16_t>()(x) + std::hash<int16_t>()(y); }
+  std::string ToString() const { return fmt::format("Index = ({0}, {1})", x, y); }
 };
 inline constexpr Index Index::zero{0, 0};
 

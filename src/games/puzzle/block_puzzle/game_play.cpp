@@ -41,7 +41,7 @@ void GamePlay::PickUp(const PointerEvent& event) {
   event.pressed->SetLocalScale(Get<GameBoardGenerator>()->BoardContent->localScale());
   event.pressed->SetLocalPosition(WorldPoint(event));
   event.pressed->Get<Canvas>()->sortOrder = kDraggedShape;
-  AudioManager::Instance()->PlaySound(blockSelectSound);
+  AudioManager::Instance()->PlaySound(Random::Pick(blockSelectSounds));
   if (isHelpOnScreen) Get<InGameHelp>()->StopHelp();
   // Coming back from the main menu leaves the countdown stopped, which must not make the game endless.
   ResumeCountdown();
@@ -119,7 +119,7 @@ void GamePlay::SetImageToPlacingBlocks() {
     Tween::PunchScale(cell->blockImage->object(), Vec3(-0.14f), 0.22f, 2);
   }
   currentID = Extentions::TryParseInt(currentShape->blockImageName) - 1;
-  AudioManager::Instance()->PlaySound(blockPlaceSound);
+  AudioManager::Instance()->PlaySound(Random::Pick(blockPlaceSounds));
 }
 
 bool GamePlay::CheckShapeCanPlace(Ref<Block> cell, Ref<ShapeInfo> shape) const {

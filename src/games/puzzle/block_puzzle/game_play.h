@@ -21,7 +21,8 @@ class GamePlay : public Singleton<GamePlay> {
   int currentID = 0;  ///< The clear effect of the shape placed last.
   bool isHelpOnScreen = false;
 
-  AudioClip blockPlaceSound, blockSelectSound, blockNotPlacedSound;
+  std::vector<AudioClip> blockPlaceSounds, blockSelectSounds;  ///< Takes, one at random each time.
+  AudioClip blockNotPlacedSound;
   AudioClip lineClear1, lineClear2, lineClear3, lineClear4;
   Sprite BombSprite;
   Ref<Timer> timeSlider;

@@ -79,8 +79,8 @@ void AddControls(Ref<Object> window) {
 
 void AddSounds(GamePlay& game) {
   namespace sound = kit::sound;
-  game.blockSelectSound = sound::Plop();
-  game.blockPlaceSound = sound::Knock(0, 1.2f);
+  game.blockSelectSounds = sound::Variants(sound::Plop, 3);
+  game.blockPlaceSounds = sound::Variants(sound::Knock, 4, 1.2f);
   game.blockNotPlacedSound = sound::Whoosh();
   game.lineClear1 = sound::Chime(4);
   game.lineClear2 = sound::Sparkle();

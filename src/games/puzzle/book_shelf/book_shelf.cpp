@@ -1,6 +1,11 @@
 #include "games/puzzle/book_shelf/book_shelf.h"
 
 namespace dawdle::book_shelf {
+namespace {
+
+constexpr float kHandlingVolume = 0.8f;  ///< Of a book's lift and set-down.
+
+}  // namespace
 
 void BookMovement::ExchangeWith(Ref<BookMovement> other) {
   std::swap(defaultPosition, other->defaultPosition);
@@ -55,14 +60,15 @@ void BookShelfController::Pick() {
   if (hit->body) hit->body->freeze = Freeze::PositionY | Freeze::PositionZ | Freeze::Rotation;
   _selectedBook->SetLocalPosition(_selectedBook->localPosition() + Vec3(0, 0, 0.1f));
   VibrateMedium();
-  Play(bookPick);
+  // A tap lifts and sets down a book in two frames, and the two sounds add up: each is a little under the rest.
+  Play(Random::Pick(bookPicks), kHandlingVolume);
   _selectedBook->Get<BookMovement>()->isSelectedBook = true;
 }
 
 void BookShelfController::Drop() {
   const auto book = std::exchange(_selectedBook, {})->Get<BookMovement>();
   book->Get<RigidBody>()->freeze = Freeze::Position | Freeze::Rotation;
-  Play(bookDrop);
+  Play(Random::Pick(bookDrops), kHandlingVolume);
   book->object()->SetLocalPosition(book->defaultPosition);
   book->isSelectedBook = false;
   if (!CheckGameCompleted()) return;
@@ -79,8 +85,8 @@ bool BookShelfController::CheckGameCompleted() const {
   return finalWinString == "12345678";
 }
 
-void BookShelfController::Play(const AudioClip& clip) {
-  if (SoundOn()) audioSource->PlayOneShot(clip);
+void BookShelfController::Play(const AudioClip& clip, float volume) {
+  if (SoundOn()) audioSource->PlayOneShot(clip, volume);
 }
 
 }  // namespace dawdle::book_shelf

@@ -31,7 +31,8 @@ class BookShelfController : public Component {
   Ref<Object> confettiParticle, bookHolder;
   Ref<Image> fadeImage;  ///< Has the tweens "OUT" and "IN".
   Ref<AudioSource> audioSource;
-  AudioClip bookPick, bookDrop, completed;
+  std::vector<AudioClip> bookPicks, bookDrops;  ///< Takes, one at random each time.
+  AudioClip completed;
 
   void OnGameStarted() { Tween::Restart(fadeImage->object(), "OUT"); }
   Sequence ShuffleBooks();
@@ -45,7 +46,7 @@ class BookShelfController : public Component {
   void OnUpdate() override;
   void Pick();
   void Drop();
-  void Play(const AudioClip& clip);
+  void Play(const AudioClip& clip, float volume = 1);
 
   Ref<Camera> _mainCamera;
   Ref<Object> _selectedBook;

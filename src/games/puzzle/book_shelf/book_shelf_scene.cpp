@@ -158,8 +158,8 @@ void Build(Scene& scene) {
   for (int book = 0; book < kBooks; ++book) AddBook(shelf, book);
   shelf->confettiParticle = kit::effects::ScreenConfettiWhenShown("Confetti");
   shelf->audioSource = kit::Source(shelf->object(), AudioClip());
-  shelf->bookPick = kit::sound::CardFlip();
-  shelf->bookDrop = kit::sound::Knock(0, 0.8f);
+  shelf->bookPicks = kit::sound::Variants(kit::sound::CardFlip, 3);
+  shelf->bookDrops = kit::sound::Variants(kit::sound::Knock, 4, 0.8f);
   shelf->completed = kit::sound::Fanfare();
 
   const Ref<Object> hud = kit::Hud(scene);

@@ -7,6 +7,9 @@ constexpr const char* kNumberKey = "CirclePuzzleNumber";
 using Models = ModelController_CirclePuzzle;
 
 SoundManagerFidget_CirclePuzzle& Sounds() { return *SoundManagerFidget_CirclePuzzle::instance; }
+/// A ring passing a notch ticks many times a turn: each tick a little higher or lower, so that they never sound
+/// stamped.
+void Tick() { Sounds().PlayIndependentSoundRandomPitch(Sounds().click, 0.9f, 1.12f); }
 
 }  // namespace
 
@@ -62,7 +65,7 @@ void InPlace::OnTriggerEnter(Ref<Collider> other) {
     VibrateMedium();
     if (SoundOn()) Sounds().PlaySingle(Sounds().slide);
   }
-  if (other->object()->tag == "AudioColliders" && SoundOn()) Sounds().PlayIndependentSound(Sounds().click);
+  if (other->object()->tag == "AudioColliders" && SoundOn()) Tick();
 }
 
 void InPlace::OnTriggerExit(Ref<Collider> other) {

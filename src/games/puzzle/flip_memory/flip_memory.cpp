@@ -80,9 +80,10 @@ void FlipPuzzleController::CheckSameBlock(Ref<FlipBlock> block) {
 Sequence FlipPuzzleController::FlipBackAll(Ref<FlipBlock> first, Ref<FlipBlock> second) {
   co_await Seconds(1);
   VibrateHeavy();
+  // Two knocks and the buzz start together and add up: each is kept low enough that the three peak with the rest.
   PlayEither(wrongSound1, wrongSound2, 0.6f);
-  Close(first, 0.55f);
-  Close(second, 0.55f);
+  Close(first, 0.4f);
+  Close(second, 0.35f);
   first->EnableCollider();
   second->EnableCollider();
   _previouslySelectedGameObject = {};

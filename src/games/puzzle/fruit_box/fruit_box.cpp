@@ -1,5 +1,7 @@
 #include "games/puzzle/fruit_box/fruit_box.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::fruit_box {
 namespace {
 
@@ -19,8 +21,12 @@ Ref<ItemMatching> ForwardBox() {
   return box ? box->Get<ItemMatching>() : nullptr;
 }
 
+/// Plays `source`, on one of its object's takes if it has any.
 void Acknowledge(Ref<AudioSource> source) {
-  if (SoundOn()) source->Play();
+  if (SoundOn()) {
+    if (const Ref<kit::Takes> takes = source->object()->Get<kit::Takes>()) source->clip = Random::Pick(takes->clips);
+    source->Play();
+  }
   VibrateMedium();
 }
 

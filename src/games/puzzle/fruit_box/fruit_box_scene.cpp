@@ -1,5 +1,6 @@
 // Packing a lunch box: each of its five compartments takes one kind of thing from the tray.
 #include "games/puzzle/fruit_box/fruit_box_models.h"
+#include "kit/sound/varied_source.h"
 
 namespace dawdle::fruit_box {
 namespace {
@@ -107,8 +108,11 @@ void Build(Scene& scene) {
   kit::Solid(scene, "Case", CaseMesh(), kit::Plastic(), kCaseAt);
   const Ref<Object> items = AddTray(scene);
 
-  const auto game = kit::Source(scene, "Game", kit::sound::Whoosh())->object()->Add<FruitBoxController>();
-  const auto picker = kit::Source(scene, "Picker", kit::sound::Pop())->object()->Add<ItemPickController>();
+  // Every fruit is picked and sent to a box: several takes of each.
+  const auto game =
+      kit::TakesSource(scene, "Game", kit::sound::Variants(kit::sound::Whoosh, 3))->Add<FruitBoxController>();
+  const auto picker =
+      kit::TakesSource(scene, "Picker", kit::sound::Variants(kit::sound::Pop))->Add<ItemPickController>();
   picker->wayPoint = scene.Create("Way point", kForwardAt + kUp * 0.3f);
   const Ref<Object> hud = kit::Hud(scene);
   const auto itemHint =

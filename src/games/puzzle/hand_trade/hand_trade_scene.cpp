@@ -123,11 +123,13 @@ Ref<Object> AddSetting(Scene& scene, const Setting& setting) {
 }
 
 void AddProgress(Scene& scene) {
-  scene.Create("Sounds")->Add<SoundManager>()->sounds = {{"move", sound::Plop()},
-                                                         {"tap", sound::Pop()},
-                                                         {"deal", sound::Whoosh()},
-                                                         {"win", sound::Fanfare()},
-                                                         {"end", sound::Failure()}};
+  // The moves, taps and deals come many times a round, so each has several takes.
+  scene.Create("Sounds")->Add<SoundManager>()->sounds = {
+      {.name = "move", .clip = sound::Plop(), .takes = sound::Variants(sound::Plop, 3)},
+      {.name = "tap", .clip = sound::Pop(), .takes = sound::Variants(sound::Pop, 3)},
+      {.name = "deal", .clip = sound::Whoosh(), .takes = sound::Variants(sound::Whoosh, 3)},
+      {"win", sound::Fanfare()},
+      {"end", sound::Failure()}};
   const auto game = scene.Create("Game")->Add<gamemanager>();
   game->p1 = kit::effects::ScreenConfettiEmitter("Confetti");
   for (const Setting& setting : kSettings) game->LevelsContenu.push_back(AddSetting(scene, setting));

@@ -62,6 +62,7 @@ void SoundManager::Play(std::string_view name) {
     still_pitch = true;
     timer = 0;
   }
+  if (!sound->takes.empty()) sound->audio->clip = Random::Pick(sound->takes);
   sound->audio->Play();
 }
 

@@ -47,6 +47,7 @@ struct Sounds {
   AudioClip clip;
   float volume = 1, pitch = 1;
   Ref<AudioSource> audio;
+  std::vector<AudioClip> takes;  ///< Optional: played in place of `clip`, one at random each time.
 };
 
 /// Plays sounds by name. The first one outlives its scene, and later ones remove themselves.

@@ -18,7 +18,7 @@ Ref<Object> Tile(Parent parent) {
   const auto tile = object->Add<DragIt>();
   tile->SetOutline(false);
   tile->swapSound = kit::sound::Pop(parent.object()->childCount() % 4);
-  tile->selectSound = kit::sound::Whoosh();
+  tile->selectSound = kit::sound::Whoosh(parent.object()->childCount() % 3);
   return object;
 }
 

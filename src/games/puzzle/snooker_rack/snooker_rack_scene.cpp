@@ -40,7 +40,8 @@ class BreakBall : public Component {
       Get<RigidBody>()->isKinematic = true;
       Tween::Move(object(), Vec3(pocket.x, kCloth, pocket.y), 0.2f);
       Tween::Scale(object(), 0.2f, 0.25f).Ease(Ease::InQuad).ThenHide();
-      kit::PlaySound(kit::sound::Plop());
+      // One of four takes, as every ball that is potted plops.
+      kit::PlaySound(kit::sound::Plop(Random::Int(0, 4)));
     }
   }
   void OnCollisionEnter(const Collision& hit) override {

@@ -1,5 +1,6 @@
 // A hexagonal fidget puck: a big knob and two bouncy buttons on top, and on its six sides a thumb roller, three keys,
 // a squashy button, a honeycomb of soft cells, a springy button and a twist lever. A drag on the shell tumbles it.
+#include "kit/sound/varied_source.h"
 #include "toys/fidget/boxes/box_parts.h"
 #include "toys/fidget/boxes/press_buttons.h"
 #include "toys/fidget/boxes/rotate_object.h"
@@ -80,6 +81,7 @@ void AddSquashButton(Ref<Object> face) {
   squash->valueUp = 1, squash->valueDown = 0.35f;
   squash->Playsound = sound::Squish(2, 1.4f);
   kit::Source(button, {}, {.volume = 0.8f});
+  button->Add<kit::Takes>()->clips = sound::Variants(sound::Squish, 3, 1.4f);
 }
 
 void AddHoneycomb(Ref<Object> face) {
@@ -88,6 +90,7 @@ void AddHoneycomb(Ref<Object> face) {
   const auto pad = face->Create("Honeycomb");
   pad->Add<RayCastCount1>()->Playsound = sound::Squish(0, 1.6f);
   kit::Source(pad, {}, {.volume = 0.6f});
+  pad->Add<kit::Takes>()->clips = sound::Variants(sound::Squish, 4, 1.6f);
   int n = 0;
   for (int row = -2; row <= 2; ++row) {
     for (int column = -1; column <= 1 - (row % 2 != 0); ++column) {

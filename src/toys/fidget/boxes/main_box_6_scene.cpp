@@ -1,5 +1,6 @@
 // A gearbox: a thumb wheel on top drives a roller beside it, a small gear on top and a big gear on the front, all
 // linked. Around its sides a crank knob, a squashy pad, a silicone ball and a bouncy button.
+#include "kit/sound/varied_source.h"
 #include "toys/fidget/boxes/box_parts.h"
 #include "toys/fidget/boxes/press_buttons.h"
 #include "toys/fidget/boxes/rotate_object.h"
@@ -80,6 +81,7 @@ void AddSides(Ref<Object> box) {
   // Its bounce sounds the spring through an event at the start of the animation.
   const auto spring = bell->Create("Spring");
   kit::Source(spring, {}, {.volume = 0.6f});
+  spring->Add<kit::Takes>()->clips = sound::Variants(sound::Boing, 3, 1.4f);
   const auto ring = spring->Add<Anicontroller>();
   ring->ClipSmall = sound::Boing(1, 1.4f);
   Tween::PunchPosition(bell, kDown * 0.08f, 0.3f, 3, 0.6f).OnStart([ring] { ring->ClickAni(); }).Preset();
@@ -121,8 +123,11 @@ void Build(Scene& scene) {
   swing->chk = orbit;
   swing->swingsView = true;
   swing->tiltLimit = 28;
-  kit::Solid(box, "Lid", kit::RoundedBox({kSize.x - 0.12f, 0.1f, kSize.z - 0.12f}, 0.05f), kit::Plastic(kit::kCream),
-             {0, kTop - 0.02f, 0});
+  // A cushioned cream lid over the shell's shoulders, and a darker foot that it stands on.
+  kit::Solid(box, "Lid", Plate({kSize.x - 0.08f, kSize.z - 0.08f}, 0.16f, 0.32f), kit::Plastic(kit::kCream),
+             {0, kTop - 0.1f, 0});
+  kit::Solid(box, "Foot", Plate({kSize.x - 0.1f, kSize.z - 0.1f}, 0.16f, 0.34f), kit::Plastic(kShell.Darker(0.25f)),
+             {0, -kTop, 0});
   AddGears(box);
   AddSides(box);
   AddHiddenSides(box);

@@ -1,5 +1,6 @@
 // The classic fidget cube: five buttons on top, a knurled dial, a rocker, a knob and a squashy dome round its sides.
 // A drag on the shell turns the cube about its upright axis.
+#include "kit/sound/varied_source.h"
 #include "toys/fidget/boxes/box_parts.h"
 #include "toys/fidget/boxes/press_buttons.h"
 #include "toys/fidget/boxes/rotate_object.h"
@@ -64,10 +65,11 @@ void AddDome(Ref<Object> back) {
   const auto bump = dome->Add<BumpScript>();
   bump->Playsound = sound::Pop(2, 0.8f);
   kit::Source(dome);
+  dome->Add<kit::Takes>()->clips = sound::Variants(sound::Pop, 4, 0.8f);
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Sky, .width = 3.6f, .target = {0, 0.95f, 0}, .pitch = 28});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Sky, .width = 3.25f, .target = {0, 0.95f, 0}, .pitch = 28});
   const auto box = scene.Create("Box", {0, kHalf, 0});
   box->SetLocalEuler({0, -32, 0});
   const auto body = kit::Solid(box, "Shell", kit::RoundedBox(Vec3(2 * kHalf), 0.34f, 1.4f), kit::Plastic(kWhite));

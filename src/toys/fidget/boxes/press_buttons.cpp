@@ -25,8 +25,10 @@ void PlayOwn(Ref<Object> object) {
   if (object->Get<AudioSource>()) kit::PlayTake(object);
 }
 
+/// `clip`, or one of the takes on the source's object, if it has any.
 void SetClipAndPlay(Ref<AudioSource> source, const AudioClip& clip) {
-  source->clip = clip;
+  const Ref<kit::Takes> takes = source->object()->Get<kit::Takes>();
+  source->clip = takes && !takes->clips.empty() ? Random::Pick(takes->clips) : clip;
   source->Play();
 }
 
@@ -53,7 +55,7 @@ void BumpScript1::OnUpdate() {
   const auto hit = PickTagged("Bee", 100);
   if (!hit) return;
   Tween::ScaleZ(hit->object, 0.01f, 0.1f);
-  if (const auto source = Get<AudioSource>()) source->PlayIfIdle();
+  if (Get<AudioSource>()) kit::PlayTakeIfIdle(object());
   VibrateHeavy();
 }
 
@@ -159,7 +161,7 @@ void PlaySoundFX::OnPointerDown() {
   VibrateHeavy();
 }
 
-void Anicontroller::ClickAni() { AClip->Play(); }
+void Anicontroller::ClickAni() { SetClipAndPlay(AClip, ClipSmall); }
 
 void Anicontroller::OnStart() {
   AClip = Get<AudioSource>();
@@ -185,8 +187,7 @@ void RayCastCount1::OnStep() {
   if (!Input::PointerHeld() || InputBlocked()) return;
   const auto hit = PickTagged("Bee", 100);
   if (!hit) return;
-  Playablesound->clip = Playsound;
-  Playablesound->PlayIfIdle();
+  if (!Playablesound->isPlaying()) SetClipAndPlay(Playablesound, Playsound);
   VibrateMedium();
   Tween::ScaleZ(hit->object, 0.1f, 0.2f);
   Tween::ScaleZ(hit->object, 0.67f, 0.2f).Delay(0.1f);

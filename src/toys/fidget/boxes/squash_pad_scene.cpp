@@ -1,5 +1,6 @@
 // Pads of soft silicone cells in trays: a honeycomb, a flower and a heart. Wipe a finger across and the cells squash
 // flat under it; lift it and they spring back up one after another.
+#include "kit/sound/varied_source.h"
 #include "toys/fidget/boxes/box_parts.h"
 #include "toys/fidget/boxes/press_buttons.h"
 
@@ -64,6 +65,7 @@ Ref<Object> AddPad(Scene& scene, const PadShape& shape) {
              kit::Silicone(shape.rim));
   pad->Add<BumpScript1>();
   kit::Source(pad, sound::Squish(1, 1.3f), {.volume = 0.7f});
+  pad->Add<kit::Takes>()->clips = sound::Variants(sound::Squish, 4, 1.3f);
 
   const MeshPtr cell = CellMesh();
   for (int q = -7; q <= 7; ++q) {

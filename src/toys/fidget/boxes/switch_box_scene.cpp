@@ -67,7 +67,8 @@ void AddSoftKeys(Ref<Object> top) {
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 3.75f, .target = {0, kTop, 0.05f}, .pitch = 42});
+  kit::Stage(scene,
+             {.backdrop = kit::Backdrop::Peach, .width = 4.05f, .target = {0, kTop, 0.05f}, .pitch = 40, .yaw = -22});
   const auto box = scene.Create("Switch box", {0, kTop, 0});
   kit::Solid(box, "Shell", kit::RoundedBox(kSize, 0.3f, 1.4f), kit::Plastic(kit::kCream));
   kit::Solid(box, "Band", kit::RoundedBox(kSize + Vec3(0.03f, -0.7f, 0.03f), 0.18f), kit::Plastic(kit::kOrange),

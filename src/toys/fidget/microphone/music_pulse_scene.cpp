@@ -68,7 +68,7 @@ class NextTuneOnTap : public Component {
 };
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 4.9f, .target = {0, 1.75f, 0}, .pitch = 8, .yaw = -14});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 4.3f, .target = {0, 1.8f, 0}, .pitch = 8, .yaw = -14});
   const auto cabinet = kit::Solid(scene, "Speaker", kit::Cached("Speaker cabinet", CabinetMesh), kit::Plastic());
   cabinet->Get<MeshRenderer>()->moreMaterials = {kit::Matte()};
   const auto music =
@@ -100,7 +100,7 @@ void Build(Scene& scene) {
   std::vector<Sprite> pictures;
   for (const Tune& tune : kTunes) pictures.push_back(kit::Emoji(tune.emoji));
   const auto tunes =
-      kit::ChooserRow(hud, "Tunes", Place::Bottom({0, 430}), kit::PictureChoices(pictures), [music](int index) {
+      kit::ChooserRow(hud, "Tunes", Place::Bottom({0, 300}), kit::PictureChoices(pictures), [music](int index) {
         const AudioClip clip = sound::Music(kTunes[index].mood, kTunes[index].variant);
         if (music->clip != clip || !music->isPlaying()) music->Play(clip);
       });
@@ -113,7 +113,7 @@ const Registration kMusicPulse({.scene = "MusicPulse",
                                 .categories = {Category::Casual, Category::Meditation},
                                 .color = kit::kCoral,
                                 .build = Build,
-                                .icon = {.center = {0.5f, 0.45f}, .size = 1.1f, .wait = 1}});
+                                .icon = {.center = {0.5f, 0.48f}, .size = 1.22f, .wait = 1}});
 
 }  // namespace
 }  // namespace dawdle::microphone

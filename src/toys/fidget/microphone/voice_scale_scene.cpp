@@ -53,6 +53,24 @@ MeshPtr WeedMesh(float height, float lean) {
   return kit::Tube(spine, 0.13f, {.taper = {1, 0.8f, 0.25f}, .smooth = true, .detail = 0.8f});
 }
 
+/// The sandy bed that the weed grows from, with pebbles and a starfish.
+MeshPtr SeabedMesh() {
+  const Color tint = Color::Hex(0xF8E7C2);
+  kit::Sculpt sand(tint);
+  sand.Add(sdf::Ellipsoid({0, -3.8f, 1.6f}, {5.6f, 0.95f, 1.6f}))
+      .Paint(sdf::Ellipsoid({1.2f, -2.9f, 0.6f}, {1.6f, 0.3f, 1}), tint.Lighter(0.3f), 0.4f);
+  return kit::Assembly()
+      .Add(sand.Build({.triangles = 1800}))
+      .Add(kit::Ellipsoid({0.32f, 0.2f, 0.26f}, 0.6f), {.at = {1.25f, -2.95f, 0.75f}, .color = Color::Hex(0xB8BFD6)})
+      .Add(kit::Ellipsoid({0.2f, 0.13f, 0.18f}, 0.5f), {.at = {0.8f, -3.02f, 0.6f}, .color = Color::Hex(0xD9D2F2)})
+      .Add(kit::Ellipsoid({0.24f, 0.15f, 0.2f}, 0.5f), {.at = {2.35f, -2.72f, 0.9f}, .color = Color::Hex(0xC9E2DA)})
+      .Add(
+          kit::Placed(kit::Extrude(kit::outline::Star(5, 0.38f, 0.17f, 0.06f), 0.12f, {.bevel = 0.05f, .detail = 0.6f}),
+                      {.turn = {-62, 0, 12}}),
+          {.at = {1.75f, -2.92f, 0.45f}, .color = kit::kCoral})
+      .Build();
+}
+
 /// Eases the fish to the size that the voice sets on its parent's twin, so that it swells like a fish and not a meter.
 class Swell : public Component {
  public:
@@ -88,6 +106,14 @@ void Build(Scene& scene) {
   fish->Get<MeshRenderer>()->moreMaterials = {kit::Plastic()};
   fish->Add<Swell>()->breath = breath;
   fish->Add<SphereCollider>(kRadius * 1.3f);
+
+  kit::Solid(scene, "Seabed", kit::Cached("Puffer seabed", SeabedMesh), kit::Sand(kWhite));
+  // A few bubbles drift up behind it.
+  for (const Vec4 bubble :
+       {Vec4(1.95f, 2.1f, 1.1f, 0.16f), Vec4(2.2f, 2.6f, 1.1f, 0.11f), Vec4(1.9f, 3.0f, 1.1f, 0.08f),
+        Vec4(-2.2f, 1.4f, 1.2f, 0.12f), Vec4(-2.0f, 1.85f, 1.2f, 0.08f)}) {
+    kit::Solid(scene, "Bubble", kit::Sphere(bubble.w, 0.6f), kit::Glass(kWhite, 0.35f), Vec3(bubble));
+  }
 
   // Weed sways at the foot of the picture, behind the fish.
   const struct {

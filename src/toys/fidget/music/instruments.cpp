@@ -45,8 +45,14 @@ void colliding::OnTriggerEnter(Ref<Collider> other) {
   parti->Play();
   const std::string& name = other->object()->name;
   if (name.size() != 1 || name[0] < '1' || name[0] > '8') return;
+  // A sweep strikes every bar within half a second and their long rings add up, near full scale with all eight: a
+  // note that follows close on the last is struck more lightly, as a sweeping mallet is.
+  constexpr double kSweepGap = 0.15;
+  constexpr float kSweepVolume = 0.6f;
+  const bool sweeping = _lastNote >= 0 && Time::Now() - _lastNote < kSweepGap;
+  _lastNote = Time::Now();
   SoundManagerXylophone& sounds = *SoundManagerXylophone::instance;
-  sounds.PlayIndependentSound(*NotesOf(sounds)[name[0] - '1']);
+  kit::PlaySound(*NotesOf(sounds)[name[0] - '1'], {.volume = sweeping ? kSweepVolume : 1});
 }
 
 std::array<AudioClip*, 8> NotesOf(SoundManagerXylophone& s) {

@@ -30,6 +30,8 @@ class colliding : public Component {
 
  private:
   void OnTriggerEnter(Ref<Collider> other) override;
+
+  double _lastNote = -1;  ///< When the mallet last struck a bar.
 };
 
 /// The clips of the eight bars, lowest first.

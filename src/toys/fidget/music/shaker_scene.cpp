@@ -68,18 +68,19 @@ void Build(Scene& scene) {
       kit::Pictures(kTools.size(), [](int i) { return kit::Svg(fmt::format("shaker/{}.svg", kTools[i])); });
   const auto wrist = scene.Create("Wrist", {0, -1.2f, 0});
   const auto shaker = wrist->Add<ShakerActivity>();
-  shaker->toolItem = kit::Cutout(wrist, "Tool", tools[0], {0, 3.5f, 0});
+  shaker->toolItem = kit::Cutout(wrist, "Tool", tools[0], {0, 3.1f, 0});
+  shaker->toolItem->SetLocalScale(Vec3(1.12f));
   Tween::PunchRotation(shaker->toolItem, {0, 0, 7}, 0.6f, 6).Preset();
   const auto rattle = wrist->Add<Rattle>();
   rattle->lastBeat = kit::Source(shaker->toolItem);
   rattle->Choose(0);
 
   const auto hud = kit::Hud(scene);
-  kit::Label(hud, "How", Place::Bottom({0, 675}),
+  kit::Label(hud, "How", Place::Bottom({0, 585}),
              Input::HasAccelerometer() ? "Shake your device" : "Wave it, or hold Space to shake", {.size = 48});
   shaker->gyroData =
-      kit::Label(hud, "Acceleration", Place::Bottom({0, 605}), "", {.size = 36, .color = kit::kMutedInk});
-  const auto row = kit::ChooserRow(hud, "Tools", Place::Bottom({0, 450}), kit::PictureChoices(tools));
+      kit::Label(hud, "Acceleration", Place::Bottom({0, 515}), "", {.size = 36, .color = kit::kMutedInk});
+  const auto row = kit::ChooserRow(hud, "Tools", Place::Bottom({0, 360}), kit::PictureChoices(tools));
   row->onChosen.Listen([=](int tool) {
     shaker->SelectItem(row->buttons.at(tool)->object()->FindChild("Picture")->Get<Image>());
     rattle->Choose(tool);
@@ -93,7 +94,7 @@ const Registration kShaker({.scene = "Shaker",
                             .categories = {Category::Casual},
                             .color = kit::kOrange,
                             .build = Build,
-                            .icon = {.center = {0.5f, 0.38f}, .size = 0.9f}});
+                            .icon = {.center = {0.5f, 0.4f}, .size = 1}});
 
 }  // namespace
 }  // namespace dawdle::music

@@ -46,6 +46,10 @@ class NubVoice : public Component {
 
  private:
   void OnTriggerEnter(Ref<Collider> other) override {
+    // A fingertip between nubs presses several in one frame: one voice for them all, or they sum to a shout.
+    static PerRun<int64_t> lastFrame{-1};
+    if (Time::Frame() == *lastFrame) return;
+    *lastFrame = Time::Frame();
     const auto source = Get<AudioSource>();
     source->clip = Random::Pick(takes);
     source->pitch = Random::Float(0.92f, 1.1f);

@@ -42,7 +42,10 @@ MeshPtr CapMesh() {
   cap.Add(kit::Lathe({{0, 0}, {kRadius + 0.28f, 0}, {kRadius + 0.3f, kCapHeight}, {0, kCapHeight}},
                      {.round = 0.14f, .flutes = 36, .fluteDepth = 0.025f, .fluteFrom = 0.12f, .fluteTo = 0.43f}),
           {.color = kit::kCream});
-  cap.Add(kit::Cylinder(1.2f, 0.12f, 0.05f), {.at = {0, kCapHeight, 0}, .color = kit::kPink});
+  // A domed pink grip in the middle, in a groove, to pull it by.
+  cap.Add(kit::Washer(1.45f, 1.25f, 0.04f, 0.015f), {.at = {0, kCapHeight, 0}, .color = kit::kPink.Darker(0.1f)});
+  cap.Add(kit::Lathe({{0, 0}, {1.15f, 0}, {1.12f, 0.1f}, {0.75f, 0.2f}, {0, 0.24f}}, {.round = 0.05f, .detail = 0.6f}),
+          {.at = {0, kCapHeight - 0.02f, 0}, .color = kit::kPink});
   return cap.Build();
 }
 
@@ -86,9 +89,11 @@ void Build(Scene& scene) {
                      .width = 10.8f,
                      .pitch = 0,
                      .ground = kit::Ground::Wall,
-                     .groundAt = kRadius + 1,
+                     .groundAt = kRadius + 0.5f,
                      .orthographic = true,
-                     .position = Vec3(0, 0, -10)});
+                     .position = Vec3(0, 0, -10),
+                     // Nearly along the view, so that the deep tube casts its shadow close behind it.
+                     .light = Vec3(0.3f, -0.38f, 0.87f)});
   const auto toy = scene.Create("Pop Tube", {0, 0, 0});
   toy->SetLocalEuler({-10, 0, 0});
   const auto tube = kit::Solid(toy, "Tube", TubeMesh(), kit::Plastic());

@@ -18,6 +18,9 @@ MeshPtr BodyMesh() {
   kit::Sculpt body(kBody);
   body.Add(sdf::Box({0, 0.68f, 0}, {3.3f, 1.36f, 2.3f}, 0.3f));
   body.Carve(sdf::Beyond({0, 0, -1.15f}, {0, std::sin(Radians(kSlope)), -std::cos(Radians(kSlope))}), 0.25f);
+  // A darker plinth that the shell sits on.
+  body.Add(sdf::Box({0, 0.1f, 0}, {3.5f, 0.2f, 2.5f}, 0.08f), 0.02f);
+  body.Paint(sdf::Box({0, 0.1f, 0}, {3.7f, 0.26f, 2.7f}, 0), kBody.Darker(0.2f), 0.02f);
   // Two forks to hold the receiver, with a hollow between.
   for (const float x : {-kCupX, kCupX}) body.Add(sdf::Box({x, 1.5f, 0.25f}, {0.75f, 0.4f, 0.9f}, 0.18f), 0.15f);
   body.Carve(sdf::Capsule({-0.75f, 1.65f, 0.25f}, {0.75f, 1.65f, 0.25f}, 0.3f), 0.1f);
@@ -119,13 +122,15 @@ void AnimateReceiver(Animator& animator, Ref<Object> receiver, Ref<Object> body)
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 4.2f, .target = {0, 1.5f, 0}, .pitch = 26});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 4.6f, .target = {0, 1.3f, 0}, .pitch = 36, .yaw = 20});
+  // A round felt mat for the phone to stand on.
+  kit::Solid(scene, "Mat", kit::Cylinder(2.2f, 0.06f, 0.03f, 1.5f), kit::Felt(Color::Hex(0xFFE3B0)), {0, -0.03f, 0});
 
   const auto phone = scene.Create("Telephone");
   const auto body = kit::Solid(phone, "Body", BodyMesh(), kit::Plastic());
   const float lean = std::tan(Radians(kSlope));
-  kit::Solid(body, "Dial", DialMesh(), kit::Plastic(), {0, 0.64f, -1.15f + 0.64f * lean - 0.03f}, {-90 + kSlope, 0, 0},
-             Vec3(0.74f));
+  kit::Solid(body, "Dial", DialMesh(), kit::Plastic(), {0, 0.7f, -1.15f + 0.7f * lean - 0.03f}, {-90 + kSlope, 0, 0},
+             Vec3(0.86f));
   for (const float x : {-1.1f, 1.1f}) {
     for (const float z : {-0.8f, 0.8f}) {
       kit::Solid(body, "Foot", kit::Cylinder(0.16f, 0.08f, 0.03f, 0.5f), kit::Silicone(kit::kInk), {x, 0.02f, z});

@@ -1,5 +1,7 @@
 #include "toys/fidget/tap_toys/zip.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::tap_toys {
 
 void Zip1Manager::OnStart() {
@@ -10,7 +12,7 @@ void Zip1Manager::OnStart() {
 void Zip1Manager::UpdateAnimZip(float value) {
   anim->speed = 0;
   anim->Play("zip_anim", value);
-  if (AClip && !AClip->isPlaying()) AClip->Play();
+  if (AClip) kit::PlayTakeIfIdle(object());
   VibrateMedium();
 }
 

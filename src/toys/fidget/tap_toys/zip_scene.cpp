@@ -1,5 +1,6 @@
 // A zip down the middle of a felt panel. Pull its tab down and the teeth part, showing a lining of hearts.
 // One world unit is 100 logical pixels, so the slider lies exactly over the tab's travel.
+#include "kit/sound/varied_source.h"
 #include "toys/fidget/tap_toys/zip.h"
 
 namespace dawdle::tap_toys {
@@ -162,6 +163,7 @@ void Build(Scene& scene) {
   rules->anim = animator;
   rules->ClipSmall = kit::sound::Zip();
   kit::Source(zip);
+  zip->Add<kit::Takes>()->clips = kit::sound::Variants(kit::sound::Zip, 4);
 
   const auto hud = kit::Hud(scene);
   // The tab's middle, closed and open, with a margin to grab it by.

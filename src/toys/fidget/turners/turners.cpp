@@ -14,7 +14,11 @@ Vec3 PointerOnPlane(Ref<Camera> camera, Vec3 point) {
 
 void RayCastCount::DragStep() {
   object()->RotateLocal(kLeft * (Input::MouseX() * rotate_speed));
-  if (const auto sound = Get<AudioSource>(); sound && !sound->isPlaying()) sound->Play();
+  if (const auto sound = Get<AudioSource>(); sound && !sound->isPlaying()) {
+    // A rolling bead clacks again and again: a new pitch each time keeps the rattle from sounding stamped.
+    sound->pitch = Random::Float(0.9f, 1.1f);
+    sound->Play();
+  }
 }
 
 void RayCastCount::OnStep() {

@@ -16,12 +16,22 @@ constexpr float kModelDepth = 0.5f;
 constexpr Vec3 kWaiting{0.95f, 0.05f, -1.65f};  ///< Where the shape waits, in the world.
 constexpr float kHeadScale = 0.1f;              ///< Of the press head, whose children are the shapes.
 constexpr float kPressTravel = 1.45f, kPressSeconds = 3;
-constexpr float kCell = 0.14f;  ///< The side of the boxes that make up a shape's footprint.
+constexpr float kCell = 0.14f;
+constexpr float kDeskTop =
+    -1.675f;  ///< Where the board's feet stand.  ///< The side of the boxes that make up a shape's footprint.
 
 MeshPtr BoardMesh() {
   kit::Assembly board;
   const float size = kSide * kSpacing + 0.5f;
-  board.Add(kit::RoundedBox({size, size, 0.1f}, 0.04f), {.color = Color::Hex(0xF4EEE6)});
+  board.Add(kit::RoundedBox({size, size, 0.1f}, 0.04f), {.color = kit::kCream});
+  // The holes the pins come through, on the back, where the pressed shape shows.
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      board.Add(kit::Disc(0.062f, 0.05f),
+                {.at = {(column - (kSide - 1) / 2.f) * kSpacing, ((kSide - 1) / 2.f - row) * kSpacing, -0.052f},
+                 .color = Color::Hex(0xC9BFE6)});
+    }
+  }
   // A violet frame with bolts at the corners, and two feet.
   for (const float side : {-1.f, 1.f}) {
     board.Add(kit::RoundedBox({size + 0.5f, 0.26f, 0.34f}, 0.1f, 0.6f),
@@ -55,6 +65,22 @@ MeshPtr PinMesh() {
                      {.round = 0, .detail = 0.15f}),
           {.turn = {90, 0, 0}});
   return pin.Build();
+}
+
+/// A rainbow down the board, a colour a band of rows.
+Color PinColor(int row) {
+  static const Color bands[] = {kit::kCoral, kit::kOrange, kit::kYellow, kit::kMint,
+                                kit::kTeal,  kit::kSky,    kit::kViolet, kit::kPink};
+  const float at = row * (std::size(bands) - 1) / float(kSide - 1);
+  const int below = std::min(static_cast<int>(at), static_cast<int>(std::size(bands)) - 2);
+  return Lerp(bands[below], bands[below + 1], at - below);
+}
+
+/// The desk the press stands on: a beech top with a rounded edge, wide enough to show from the front and the back.
+MeshPtr DeskMesh() {
+  kit::Assembly desk;
+  desk.Add(kit::RoundedBox({18, 0.6f, 8}, 0.22f), {.color = kit::kBeech});
+  return desk.Baked({.strength = 0.4f, .extraTriangles = 0});
 }
 
 struct Shape {
@@ -136,6 +162,9 @@ void Build(Scene& scene) {
   const auto boardAnimator = board->Add<Animator>();
   boardAnimator->State("MainObjAnim", 1).Size(board, {{0, 1}, {0.3f, 1.06f, Ease::OutQuad}, {0.6f, 0.97f}, {1, 1}});
   Tween::PunchRotation(board, {0, 0, 5}, 0.8f, 3).Preset();
+  const Ref<Object> desk = kit::Solid(scene, "Desk", kit::Cached("Pin Press Desk", DeskMesh),
+                                      kit::Wood(kWhite, Grain::WoodX), {0, kDeskTop - 0.3f, 0});
+  desk->Get<MeshRenderer>()->castShadows = false;  // Nothing lies below it.
 
   const Ref<Object> rules = scene.Create("Bar Press");
   const auto press = rules->Add<NewMovement>();
@@ -146,7 +175,7 @@ void Build(Scene& scene) {
   for (int row = 0; row < kSide; ++row) {
     for (int column = 0; column < kSide; ++column) {
       const Vec3 at{(column - (kSide - 1) / 2.f) * kSpacing, ((kSide - 1) / 2.f - row) * kSpacing, kPinStart};
-      const Ref<Object> pin = kit::Solid(board, "Pin", pinMesh, kit::Metal(Color::Hex(0xDCE2EC)), at);
+      const Ref<Object> pin = kit::Solid(board, "Pin", pinMesh, kit::Plastic(PinColor(row)), at);
       pin->tag = kPinsTag;
       pin->Add<BoxCollider>(Vec3(0.13f, 0.13f, 0.24f), Vec3(0, 0, kPinLength - 0.1f));
       press->pins.push_back(pin);
@@ -204,8 +233,8 @@ const Registration kBarPress({
     .categories = {Category::Satisfying},
     .color = kit::kViolet,
     .build = Build,
-    .icon = {.center = {0.5f, 0.42f},
-             .size = 0.85f,
+    .icon = {.center = {0.5f, 0.45f},
+             .size = 0.97f,
              .script = "down 0 0.5,0.45\nwait 5\nup 0\nwait 0.2\ndrag \"Star\" 0.5,0.45 0.5\ndown 0 0.5,0.45\n"
                        "wait 2\nup 0\nwait 1.2"},
 });

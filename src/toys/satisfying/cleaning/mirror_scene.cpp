@@ -6,7 +6,8 @@ namespace dawdle::cleaning {
 namespace {
 
 constexpr float kViewWidth = 8.6f;
-constexpr float kCameraStart = 6;
+constexpr float kCameraStart =
+    0;  ///< Where the camera's opening slide to x = 0 begins: the mirror is whole from the start.
 constexpr Vec3 kMirror{0, 1.2f, 0};
 constexpr float kPaneHalfWidth = 2.9f, kArchCenter = 2.4f, kPaneBottom = -2.9f;  ///< Of the glass, in the world.
 constexpr Vec3 kToolStart{-0.9f, -3.9f,
@@ -78,6 +79,7 @@ Mirror AddMirror(Scene& scene) {
     piece->tag = kDirtTag;
     piece->SetLocalEuler({0, 0, Random::Float(0, 360)});
     piece->SetLocalScale(Random::Float(0.8f, 1.3f));
+    piece->Get<SpriteRenderer>()->color = kWhite.WithAlpha(0.55f);  // Grimy, yet the glass shows through.
     piece->Add<BoxCollider2D>(Vec2(0.5f));
     mirror.grime.push_back(piece);
   }
@@ -158,7 +160,7 @@ void Build(Scene& scene) {
   cleaner->vacuumAudioSource1 = cleaner->wiper->FindChild("VacumSound1")->Get<AudioSource>();
 
   const Ref<Object> hud = kit::Hud(scene);
-  kit::Label(hud, "Caption", Place::Top({0, -117}), "Clean the mirror", {.size = 52});
+  kit::Label(hud, "Caption", Place::Top({0, -117}), "Clean the mirror", {.size = 44});
   const auto progress = tool->Add<kr_Completecheck>();
   progress->completeobj = mirror.grime;
   progress->completeobj.insert(progress->completeobj.end(), mirror.pieces.begin(), mirror.pieces.end());

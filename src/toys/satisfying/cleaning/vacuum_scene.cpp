@@ -120,7 +120,7 @@ void Build(Scene& scene) {
   progress->finished = kit::sound::Sparkle(1);
 
   const Ref<Object> hud = kit::Hud(scene);
-  kit::Label(hud, "Caption", Place::Top({0, -117}), "Vacuum the rug", {.size = 52});
+  kit::Label(hud, "Caption", Place::Top({0, -117}), "Vacuum the rug", {.size = 44});
   kit::HintHand(hud, "Hand", Place::Center(),
                 {.path = {{0, 520}, {0, 0}}, .seconds = 1.6f, .target = vacuum->object()->FindChild("Tip")});
 }

@@ -18,9 +18,9 @@ struct Breakable {
   float pitch = 1;
 };
 
-MeshPtr VaseMesh() {
+MeshPtr VaseMesh(float detail = 0.9f) {
   return kit::Lathe({{0, -0.7f}, {0.32f, -0.7f}, {0.5f, -0.3f}, {0.46f, 0.2f}, {0.2f, 0.5f}, {0.22f, 0.7f}, {0, 0.7f}},
-                    {.smooth = true, .detail = 0.9f});
+                    {.smooth = true, .detail = detail});
 }
 
 MeshPtr PlateMesh() {
@@ -32,17 +32,17 @@ MeshPtr PlateMesh() {
       .Build();
 }
 
-MeshPtr BottleMesh() {
+MeshPtr BottleMesh(float detail = 0.7f) {
   return kit::Lathe(
       {{0, -0.7f}, {0.3f, -0.7f}, {0.32f, 0.1f}, {0.14f, 0.4f}, {0.11f, 0.68f}, {0.13f, 0.72f}, {0, 0.72f}},
-      {.round = 0.06f, .detail = 0.7f});
+      {.round = 0.06f, .detail = detail});
 }
 
 const std::vector<Breakable>& Breakables() {
   static const std::vector<Breakable> all{
-      {"Vase", VaseMesh, kit::Ceramic(kit::kPink), kit::Ceramic(kit::kCream), kit::sound::Crack, 0.9f},
+      {"Vase", [] { return VaseMesh(); }, kit::Ceramic(kit::kPink), kit::Ceramic(kit::kCream), kit::sound::Crack, 0.9f},
       {"Plate", PlateMesh, kit::Ceramic(kWhite), kit::Ceramic(kit::kCream), kit::sound::Crack, 1.15f},
-      {"Bottle", BottleMesh, kit::Glass(kit::kMint, 0.55f), kit::Glass(Color::Hex(0xC9F2DD), 0.7f),
+      {"Bottle", [] { return BottleMesh(); }, kit::Glass(kit::kMint, 0.55f), kit::Glass(Color::Hex(0xC9F2DD), 0.7f),
        kit::sound::Shatter},
   };
   return all;
@@ -68,6 +68,57 @@ Template BreakableTemplate(const Breakable& kind) {
   };
 }
 
+/// Boards from the floor up to a rail, in front of the wall's face (z = 0 here): one slab, banded board by board.
+MeshPtr WainscotMesh() {
+  constexpr float kHeight = 1.7f;
+  std::vector<Color> boards;
+  for (int board = 0; board < 20; ++board) boards.push_back(board % 2 ? Color::Hex(0xF7B7A3) : Color::Hex(0xF2AD98));
+  kit::Assembly panel;
+  panel.Add(
+      kit::Striped(kit::Placed(kit::RoundedBox({12, kHeight, 0.08f}, 0.03f, 0.1f), {.at = {0, kHeight / 2, -0.04f}}),
+                   {-6, 0, 0}, {6, 0, 0}, boards));
+  panel.Add(kit::RoundedBox({12, 0.16f, 0.2f}, 0.06f, 0.5f),
+            {.at = {0, kHeight + 0.05f, -0.08f}, .color = kit::kCream});
+  return panel.Baked({.strength = 0.5f, .extraTriangles = 0});
+}
+
+Vec3 CrateAt(float side) { return {side * 1.85f, 0, 5.45f}; }
+
+/// A crate at the left and one at the right, on the floor against the wall: a box banded into slats, on corner posts.
+MeshPtr CratesMesh() {
+  kit::Assembly crates;
+  const std::vector<Color> slats{kit::kBeech, Color::Hex(0xC8915C), kit::kBeech, Color::Hex(0xC8915C), kit::kBeech};
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 at = CrateAt(side);
+    crates.Add(
+        kit::Striped(kit::Placed(kit::RoundedBox({1.42f, 0.9f, 0.96f}, 0.05f, 0.2f), {.at = at + Vec3(0, 0.47f, 0)}),
+                     at + Vec3(0, 0.02f, 0), at + Vec3(0, 0.92f, 0), slats));
+    for (const float x : {-0.7f, 0.7f}) {
+      crates.Add(kit::RoundedBox({0.12f, 0.96f, 1.02f}, 0.04f, 0.2f),
+                 {.at = at + Vec3(x, 0.48f, 0), .color = Color::Hex(0xD9A06B)});
+    }
+  }
+  return crates.Baked({.strength = 0.6f, .extraTriangles = 0});
+}
+
+/// What waits in the crates: three bottles at the left, three vases at the right.
+MeshPtr CrateContentsMesh() {
+  kit::Assembly contents;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 at = CrateAt(side);
+    for (int i = 0; i < 3; ++i) {
+      const Vec3 in = at + Vec3(-0.42f + i * 0.42f, 0, i % 2 ? 0.15f : -0.12f);
+      if (side < 0) {
+        contents.Add(BottleMesh(0.2f), {.at = in + Vec3(0, 0.92f, 0), .scale = Vec3(0.75f), .color = kit::kMint});
+      } else {
+        contents.Add(VaseMesh(0.2f),
+                     {.at = in + Vec3(0, 0.88f, 0), .scale = Vec3(0.6f), .color = i == 1 ? kit::kSky : kit::kPink});
+      }
+    }
+  }
+  return contents.Baked({.strength = 0.6f, .extraTriangles = 0});
+}
+
 void AddRoom(Scene& scene) {
   // Wallpaper of soft stripes with a row of dots between them.
   const Sprite paper = kit::Drawn("smash/wallpaper", {512, 384}, [](kit::Sketch& sketch) {
@@ -88,6 +139,13 @@ void AddRoom(Scene& scene) {
     kit::Solid(wall, fmt::format("Target {}", ring + 1), kit::Cylinder(1.2f - ring * 0.24f, 0.04f, 0.02f),
                kit::Matte(rings[ring]), {0, -1.3f, -0.32f - ring * 0.012f}, {90, 0, 0});
   }
+  // Below a rail, the wall is panelled in painted boards. These have no colliders: a throw meets the wall behind.
+  kit::Solid(wall, "Wainscot", kit::Cached("Smash Wainscot", WainscotMesh), kit::Matte(), {0, -4.5f, -0.3f});
+  // Crates of more things to break wait at either side.
+  kit::Solid(scene, "Crates", kit::Cached("Smash Crates", CratesMesh), kit::Wood(kWhite, Grain::WoodX));
+  kit::Solid(scene, "Crate Contents", kit::Cached("Smash Crate Contents", CrateContentsMesh), kit::Ceramic(kWhite))
+      ->Get<MeshRenderer>()
+      ->castShadows = false;
   scene.Create("Floor")->Add<BoxCollider>(Vec3(14, 1, 16), Vec3(0, -0.5f, 2));
 }
 

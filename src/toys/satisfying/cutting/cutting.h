@@ -84,7 +84,6 @@ class SawMovement : public Component {
   void OnStart() override;
   void OnUpdate() override;
   float angle = 0;
-  bool _started = false;  ///< The first reading only sets the value.
 };
 
 /// On the saw blade, with a trigger: tilts a piece half-way through and drops it at the bottom.

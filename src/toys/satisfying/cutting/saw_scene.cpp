@@ -65,6 +65,73 @@ MeshPtr BenchMesh() {
   return bench.Baked({.strength = 0.6f, .floor = kFloor - kBenchTop});
 }
 
+constexpr float kWallZ = 2.9f;  ///< Behind the reach of the saw's tip.
+
+/// The workshop wall behind the bench: paint, a skirting board, and a pegboard with a ruler, a set square and a
+/// mallet hanging from it.
+MeshPtr WallMesh() {
+  kit::Assembly wall;
+  const float bottom = kFloor, top = 4.2f;
+  wall.Add(kit::RoundedBox({12, top - bottom, 0.2f}, 0.05f, 0.3f),
+           {.at = {1.2f, (top + bottom) / 2, kWallZ + 0.1f}, .color = Color::Hex(0xDDEEFC)});
+  wall.Add(kit::RoundedBox({12, 0.22f, 0.08f}, 0.03f, 0.4f),
+           {.at = {1.2f, bottom + 0.11f, kWallZ - 0.04f}, .color = kit::kCream});
+  // The pegboard, mint, on four screws, with its grid of holes.
+  const Vec2 board{3.6f, 1.9f};
+  const Vec3 at{2.3f, 1.5f, kWallZ - 0.03f};
+  wall.Add(kit::RoundedBox({board.x, board.y, 0.06f}, 0.05f, 0.4f), {.at = at, .color = kit::kMint});
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 16; ++column) {
+      wall.Add(kit::Disc(0.025f, 0.1f), {.at = at + Vec3(-board.x / 2 + 0.2f + column * (board.x - 0.4f) / 15,
+                                                         -board.y / 2 + 0.2f + row * (board.y - 0.4f) / 7, -0.031f),
+                                         .color = Color::Hex(0x3E9C70)});
+    }
+  }
+  for (const float x : {-1, 1}) {
+    for (const float y : {-1, 1}) {
+      wall.Add(kit::Cylinder(0.05f, 0.03f, 0.01f, 0.3f),
+               {.at = at + Vec3(x * (board.x / 2 - 0.08f), y * (board.y / 2 - 0.08f), -0.04f),
+                .turn = {90, 0, 0},
+                .color = kit::kSteel});
+    }
+  }
+  // A yellow ruler with its marks.
+  const Vec3 ruler = at + Vec3(-1.05f, 0.05f, -0.08f);
+  wall.Add(kit::RoundedBox({0.24f, 1.5f, 0.04f}, 0.02f, 0.4f), {.at = ruler, .color = kit::kYellow});
+  for (int i = 0; i < 9; ++i) {
+    const float length = i % 2 ? 0.06f : 0.11f;
+    wall.Add(kit::Quad({length, 0.014f}),
+             {.at = ruler + Vec3(0.12f - length / 2, -0.6f + i * 0.15f, -0.021f), .color = kit::kInk});
+  }
+  // A sky-blue set square with a hole in it.
+  wall.Add(kit::Extrude({{0, 0}, {1.0f, 0}, {0, 1.0f}}, 0.04f,
+                        {.bevel = 0.012f, .holes = {{{0.18f, 0.18f}, {0.55f, 0.18f}, {0.18f, 0.55f}}}}),
+           {.at = at + Vec3(-0.45f, -0.7f, -0.08f), .color = kit::kSky});
+  // A mallet: a beech head on a handle, hung from two pegs.
+  const Vec3 mallet = at + Vec3(1.0f, 0.1f, -0.12f);
+  wall.Add(kit::Capsule(0.06f, 1.2f, 0.5f), {.at = mallet + Vec3(0, -0.25f, 0), .color = kit::kBeech});
+  wall.Add(kit::RoundedBox({0.62f, 0.32f, 0.3f}, 0.1f, 0.5f), {.at = mallet + Vec3(0, 0.45f, 0), .color = kit::kCoral});
+  for (const float x : {-0.14f, 0.14f}) {
+    wall.Add(kit::Cylinder(0.025f, 0.16f, 0.008f, 0.2f),
+             {.at = mallet + Vec3(x, 0.18f, 0.06f), .turn = {90, 0, 0}, .color = kit::kSteel});
+  }
+  return wall.Baked({.strength = 0.5f, .extraTriangles = 0});
+}
+
+/// A felt mat under the bench, with a heap of sawdust where the pieces fall.
+MeshPtr FloorMesh() {
+  kit::Assembly floor;
+  floor.Add(kit::RoundedBox({6.4f, 0.05f, 3.4f}, 0.02f, 0.3f), {.at = {1.2f, 0.025f, 0.5f}, .color = kit::kTeal});
+  floor.Add(kit::RoundedBox({6.1f, 0.052f, 3.1f}, 0.02f, 0.3f),
+            {.at = {1.2f, 0.027f, 0.5f}, .color = Color::Hex(0x7FDCDA)});
+  const Vec3 heaps[] = {{-0.35f, 0, 0.55f}, {-0.1f, 0, 0.85f}, {-0.6f, 0, 0.9f}};
+  for (int i = 0; i < 3; ++i) {
+    floor.Add(kit::Ellipsoid({0.17f - i * 0.035f, 0.11f - i * 0.02f, 0.14f - i * 0.03f}, 0.4f),
+              {.at = heaps[i] + Vec3(0, 0.05f, 0), .color = Color::Hex(0xF6DDB0)});
+  }
+  return floor.Baked({.strength = 0.4f, .extraTriangles = 0});
+}
+
 /// A hand saw in the yz plane: teeth along the bottom from the handle at -z to the tip at +z.
 MeshPtr SawMesh() {
   kit::Assembly saw;
@@ -106,12 +173,16 @@ AudioClip HandSawLoop() {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Peach,
-                     .width = 4.9f,
-                     .target = {1.3f, -0.4f, 0.6f},
+                     .width = 4.6f,
+                     .target = {1.3f, -0.1f, 0.6f},
                      .pitch = 20,
                      .yaw = 30,
                      .groundAt = kFloor});
   const Ref<Object> activity = scene.Create("Saw_Activity");
+  const auto wall = kit::Solid(scene, "Workshop Wall", kit::Cached("Saw Workshop Wall", WallMesh), kit::Matte());
+  wall->Get<MeshRenderer>()->castShadows = false;
+  wall->Get<MeshRenderer>()->receiveShadows = false;
+  kit::Solid(scene, "Floor Mat", kit::Cached("Saw Floor Mat", FloorMesh), kit::Felt(), {0, kFloor, 0});
   const Ref<Object> bench = kit::Solid(activity, "Bench", kit::Cached("Saw Bench", BenchMesh),
                                        kit::Wood(kWhite, Grain::WoodX), {0, kBenchTop, kPlankRest.z});
   bench->Add<BoxCollider>(Vec3(3.2f, 0.28f, 1.5f), Vec3(1.62f, -0.14f, 0));

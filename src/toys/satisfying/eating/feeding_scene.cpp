@@ -1,6 +1,7 @@
 // A round, hungry friend behind a counter, and two cake stands with a slice of pizza and a drumstick. Drag either to
 // its open mouth: it chews, gulps, and once both are gone the stands swing out and come back with more.
 #include "kit/sound/synth.h"
+#include "kit/sound/varied_source.h"
 #include "toys/satisfying/eating/eating.h"
 
 namespace dawdle::eating {
@@ -165,7 +166,9 @@ Ref<Object> AddChewing(Scene& scene, std::string name, const LastBite& last, Col
     squash.keys.push_back({at + 0.12f, {1.05f, 0.93f, 1.03f}, Ease::OutQuad});
     squash.keys.push_back({at + 0.3f, {0.98f, 1.03f, 1}, Ease::InOutSine});
     timeline->tracks.At(at + 0.1f, [bite] {
-      if (bite) bite->PlayOneShot(bite->clip, Random::Float(0.8f, 1));
+      if (!bite) return;
+      const Ref<kit::Takes> takes = bite->object()->Get<kit::Takes>();
+      bite->PlayOneShot(takes ? Random::Pick(takes->clips) : bite->clip, Random::Float(0.8f, 1));
     });
     timeline->tracks.At(at + 0.12f, [crumb] {
       kit::effects::Burst(kMouth + Vec3(Random::Float(-0.4f, 0.4f), -0.3f, -0.5f),
@@ -236,6 +239,9 @@ void Build(Scene& scene) {
   const auto sounds = scene.Create("Sounds");
   const auto pizzaBite = kit::Source(sounds, "Pizza Bite", ChewSound(false), {.volume = 1});
   const auto legBite = kit::Source(sounds, "Leg Bite", ChewSound(true), {.volume = 1});
+  // Every bite chomps several times.
+  pizzaBite->object()->Add<kit::Takes>()->clips = kit::sound::Variants(kit::sound::Squish, 4, 1.3f);
+  legBite->object()->Add<kit::Takes>()->clips = kit::sound::Variants(kit::sound::Crunch, 4, 0.9f);
   const auto gulp = kit::Source(sounds, "Gulp", kit::sound::Gulp(0), {.volume = 1});
 
   const auto pizzaTimeline = AddChewing(scene, "Pizza Timeline", {PizzaMesh(), {0.05f, 1.0f, -1.2f}, {-25, 0, 4}},

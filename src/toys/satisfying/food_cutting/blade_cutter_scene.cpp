@@ -65,6 +65,34 @@ Template Food(const Vegetable& kind) {
   };
 }
 
+/// A deep ceramic plate: a well, a raised rim with a teal band, and a coral line round the well.
+MeshPtr PlateMesh() {
+  const MeshPtr plate = kit::Lathe({{0, 0.05f},
+                                    {0.66f, 0.05f},
+                                    {0.699f, 0.052f},
+                                    {0.701f, 0.052f},
+                                    {0.739f, 0.055f},
+                                    {0.741f, 0.055f},
+                                    {0.8f, 0.075f},
+                                    {0.879f, 0.105f},
+                                    {0.881f, 0.106f},
+                                    {0.979f, 0.138f},
+                                    {0.981f, 0.139f},
+                                    {1.05f, 0.155f},
+                                    {1.09f, 0.14f},
+                                    {1.0f, 0.08f},
+                                    {0.78f, 0.02f},
+                                    {0.74f, 0},
+                                    {0, 0}},
+                                   {.round = 0.015f, .detail = 0.9f});
+  return kit::Recolored(plate, [](Vec3 at, Vec3) {
+    const float r = Length(Vec2(at.x, at.z));
+    if (at.y > 0.045f && r > 0.7f && r < 0.74f) return kit::kCoral;
+    if (at.y > 0.1f && r > 0.88f && r < 0.98f) return kit::kTeal;
+    return kWhite;
+  });
+}
+
 /// A round that flies off the knives.
 Template Piece(const Vegetable& kind) {
   return [&kind](Parent parent) {
@@ -111,8 +139,19 @@ void Build(Scene& scene) {
   kit::Solid(scene, "Board", kit::RoundedBox({3.5f, kBoardTop, 1.6f}, 0.08f), kit::Wood(kit::kBeech),
              {1.45f, kBoardTop / 2, 0})
       ->Add<BoxCollider>();
-  kit::Solid(scene, "Plate", kit::Lathe({{0, 0}, {0.85f, 0}, {1.05f, 0.09f}, {1.03f, 0.11f}, {0, 0.04f}}),
-             kit::Ceramic(kit::kCream), {-1.5f, 0, -0.55f})
+  // A juice groove round the board's top, and a hole to hang it by.
+  const Ref<Object> groove = kit::Solid(
+      scene, "Juice Groove",
+      kit::Extrude(kit::outline::RoundedRect({3.2f, 1.3f}, 0.2f), 0.012f,
+                   {.bevel = 0.004f, .holes = {kit::outline::RoundedRect({3.1f, 1.2f}, 0.16f)}, .lying = true}),
+      kit::Wood(Color::Hex(0xC8915C)), {1.45f, kBoardTop + 0.002f, 0});
+  groove->Get<MeshRenderer>()->castShadows = false;
+  kit::Solid(scene, "Hanging Hole", kit::Cylinder(0.07f, 0.012f, 0.004f, 0.4f), kit::Matte(Color::Hex(0x9C6644)),
+             {2.95f, kBoardTop + 0.002f, 0})
+      ->Get<MeshRenderer>()
+      ->castShadows = false;
+  kit::Solid(scene, "Plate", kit::Cached("Blade Cutter Plate", PlateMesh), kit::Ceramic(kit::kCream),
+             {-1.5f, 0, -0.55f})
       ->Add<BoxCollider>(Vec3(2.1f, 0.08f, 2.1f), Vec3(0, 0.04f, 0));
   scene.Create("Table")->Add<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
 

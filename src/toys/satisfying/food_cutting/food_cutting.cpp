@@ -5,7 +5,8 @@
 namespace dawdle::food_cutting {
 namespace {
 
-constexpr float kBladeMusicVolume = 0.3f;
+/// The blades' scrape, on the manager's music source: level with the other loops, under the slices.
+constexpr float kBladeMusicVolume = 0.7f;
 constexpr float kPieceMass = 2;        ///< Heavy enough that the launch lands it on the plate.
 constexpr float kCameraStep = 0.2f;    ///< Toward the food at each cut, one slice's thickness.
 constexpr float kCameraHome = -7.18f;  ///< Its local z before the first cut.
@@ -37,7 +38,12 @@ void Orvek_PiecesCollisionDetector::OnUpdate() {
   if (InputBlocked() || Ui::PointerOverControl()) return;
   if (Input::PointerDown()) {
     rotator->Get<TweenController>()->SetEnabled(true);
-    if (SoundOn()) FoodCutterSoundManager::instance->PlayBackgroundMusic(kBladeMusicVolume);
+    if (SoundOn()) {
+      // Anywhere in the loop, so that no two holds begin alike.
+      const Ref<AudioSource> blades = FoodCutterSoundManager::instance->BackgroundmusicSource;
+      blades->volume = kBladeMusicVolume;
+      blades->PlayFrom(Random::Float(0, blades->clip.length()));
+    }
     if (handIndicator) handIndicator->SetActive(false);
   }
   if (Input::PointerUp()) {

@@ -106,7 +106,14 @@ Ref<Object> AddKnife(Scene& scene, float firstCut) {
   knife->SetLocalEuler({0, 0, 40});
   const kit::Outline blade{{0, 0},       {2.9f, 0},    {3.05f, 0.18f}, {3.05f, 0.72f},
                            {0.6f, 0.8f}, {0.1f, 0.6f}, {-0.05f, 0.3f}};
-  kit::Solid(knife, "Blade", kit::Extrude(blade, 0.05f, {.bevel = 0.02f}), kit::Metal());
+  // A hole near the spine to hang it by.
+  kit::Solid(
+      knife, "Blade",
+      kit::Extrude(blade, 0.05f,
+                   {.bevel = 0.02f, .holes = {kit::outline::Moved(kit::outline::Circle(0.11f, 20), {0.55f, 0.5f})}}),
+      kit::Metal(Color::Hex(0xE2E8F0)));
+  kit::Solid(knife, "Hole rim", kit::Washer(0.14f, 0.11f, 0.07f, 0.02f), kit::Metal(kit::kSteel), {0.55f, 0.5f, 0},
+             {90, 0, 0});
   // The ground edge, brighter than the flat, and the bolster where the blade meets the handle.
   const kit::Outline edge{{0.1f, 0.01f}, {2.9f, 0.01f}, {2.98f, 0.12f}, {0.12f, 0.13f}};
   kit::Solid(knife, "Edge", kit::Extrude(edge, 0.056f, {.bevel = 0.01f}), kit::Metal(Color::Hex(0xEEF2F7)));
@@ -131,8 +138,8 @@ void AddBoard(Scene& scene) {
 
 void Build(Scene& scene) {
   const kit::StageParts stage = kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
-                                                   .target = {-0.08f, 1.1f, 2.4f},
-                                                   .fieldOfView = 40,
+                                                   .target = {-0.12f, 1.2f, 2.4f},
+                                                   .fieldOfView = 44,
                                                    .position = Vec3(0, 4.1f, -7.18f)});
   AddBoard(scene);
   const Food& food = Random::Pick(Foods());

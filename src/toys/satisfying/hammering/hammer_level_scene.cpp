@@ -12,7 +12,7 @@ constexpr float kTop = HammerLevelClock::kHammerY;
 constexpr Vec3 kCameraRest{0, 19, 12.5f};  ///< In the camera's own frame; a win pushes in to `kWonCamera`.
 
 void Build(Scene& scene) {
-  const kit::StageParts stage = BoardStage(scene, kTop);
+  const kit::StageParts stage = BoardStage(scene, kTop, BoardLook::Painted);
   // The camera hangs in a rig set square to it, so that the rig's moves are along the view.
   const Ref<Object> camera = stage.camera->object();
   const Ref<Object> mount = scene.Create("Camera Mount", camera->position() - camera->rotation() * kCameraRest);
@@ -20,7 +20,7 @@ void Build(Scene& scene) {
   const Ref<Object> rig = mount->Create("Camera Rig", kCameraRest);
   camera->SetParent(rig);
 
-  Board(scene, kTop);
+  Board(scene, kTop, BoardLook::Painted);
   const HammerParts hammer = ClawHammer(scene, 0);
   hammer.hammer->SetPosition({6.5f, kTop, 3.5f});
   hammer.hammer->Add<HammerAnimationController>();

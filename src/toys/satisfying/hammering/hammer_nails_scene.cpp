@@ -9,8 +9,8 @@ namespace {
 namespace effects = kit::effects;
 
 void Build(Scene& scene) {
-  const kit::StageParts stage = BoardStage(scene, 0);
-  Board(scene, 0);
+  const kit::StageParts stage = BoardStage(scene, 0, BoardLook::Log);
+  Board(scene, 0, BoardLook::Log);
   const HammerParts hammer = ClawHammer(scene, HammerController::kHammerY);
   hammer.hammer->SetPosition({6.5f, HammerController::kHammerY, 3.5f});
 
@@ -59,7 +59,7 @@ const Registration kHammerNails({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.5f}, .size = 0.95f, .script = "tap 0.5,0.5\nwait 0.12"},
+    .icon = {.center = {0.5f, 0.56f}, .size = 0.98f, .script = "tap 0.5,0.5\nwait 0.12"},
 });
 
 }  // namespace

@@ -11,28 +11,98 @@ constexpr float kHandle = 3.7f;  ///< From the face's middle to the end of the g
 constexpr float kRaised = -38;   ///< Degrees about z of the swing at rest.
 constexpr float kHammerScale = 1.4f;
 
-MeshPtr PlanksMesh() {
-  kit::Assembly planks;
-  const float width = (kBoardSize.z - 2 * kPlankGap) / 3;
-  const Color tones[] = {Color::Hex(0xF0C48E), Color::Hex(0xE8B67E), Color::Hex(0xEDBF88)};
-  for (int i = 0; i < 3; ++i) {
-    const float z = -kBoardSize.z / 2 + width / 2 + i * (width + kPlankGap);
-    planks.Add(kit::RoundedBox({kBoardSize.x, kBoardSize.y, width}, 0.16f), {.at = {0, 0, z}, .color = tones[i]});
-    // Two screws at each end of a plank.
-    for (const float x : {-kBoardSize.x / 2 + 0.7f, kBoardSize.x / 2 - 0.7f}) {
-      planks.Add(kit::Cylinder(0.2f, 0.06f, 0.03f, 0.3f),
-                 {.at = {x, kBoardSize.y / 2 + 0.01f, z}, .color = Color::Hex(0xB9C2D3)});
-    }
+// The split log: a segment of a circle of `kLogRadius` whose centre lies `kLogCentre` below the top.
+constexpr float kLogRadius = 7.0f, kLogCentre = 2.5f, kBark = 0.45f;
+constexpr float kLogDepth = kLogRadius + kLogCentre;  ///< From the top down to the bottom of the bark.
+
+/// Degrees from +x at which a circle of `radius` about the log's centre meets the top.
+float TopAngle(float radius) { return glm::degrees(std::asin(std::min(1.f, kLogCentre / radius))); }
+
+/// The part of a ring about the log's centre that lies below the top, as a closed loop in the end's plane.
+kit::Outline RingBelowTop(float outer, float inner, int steps = 40) {
+  const float from = 180 - TopAngle(outer), to = 360 + TopAngle(outer);
+  kit::Outline loop = kit::outline::Arc(outer, from, to, steps);
+  if (inner > 0) {
+    // Back along the inner edge; a ring wholly below the top is made as a washer instead.
+    const kit::Outline back = kit::outline::Arc(inner, 360 + TopAngle(inner), 180 - TopAngle(inner), steps);
+    loop.insert(loop.end(), back.begin(), back.end());
   }
-  // Knots in the grain.
+  return kit::outline::Moved(loop, {0, -kLogCentre});
+}
+
+MeshPtr LogMesh() {
+  kit::Assembly log;
+  const float length = kBoardSize.x;
+  const Color bark = Color::Hex(0x9C6B4A), cut = Color::Hex(0xF2CFA0), ring = Color::Hex(0xDDAE78);
+  // Extruded along z, then turned so that the log runs along x.
+  const Vec3 along{0, 90, 0};
+  log.Add(kit::Extrude(RingBelowTop(kLogRadius, 0), length, {.bevel = 0.25f, .detail = 0.6f}),
+          {.at = {0, -0.05f, 0}, .turn = along, .color = bark});
+  // The sawn top, a little proud of the bark.
+  log.Add(
+      kit::RoundedBox({length - 0.3f, 0.16f, 2 * std::sqrt(kLogRadius * kLogRadius - kLogCentre * kLogCentre) - 0.5f},
+                      0.06f, 0.5f),
+      {.at = {0, -0.08f, 0}, .color = cut});
+  // Knots in the sawn top, and ridges running down the bark.
   const Vec3 knots[] = {{-5.6f, 0, -2.3f}, {3.8f, 0, 3.9f}, {7.5f, 0, -4.6f}, {-2.2f, 0, 4.6f}};
   for (const Vec3 knot : knots) {
-    planks.Add(kit::Ellipsoid({0.55f, 0.03f, 0.28f}, 0.3f),
-               {.at = knot + Vec3(0, kBoardSize.y / 2 - 0.01f, 0), .color = Color::Hex(0xB9825A)});
-    planks.Add(kit::Ellipsoid({0.3f, 0.035f, 0.14f}, 0.25f),
-               {.at = knot + Vec3(0.02f, kBoardSize.y / 2, 0), .color = Color::Hex(0x9C6644)});
+    log.Add(kit::Ellipsoid({0.55f, 0.03f, 0.28f}, 0.3f), {.at = knot + Vec3(0, -0.005f, 0), .color = ring});
+    log.Add(kit::Ellipsoid({0.3f, 0.035f, 0.14f}, 0.25f), {.at = knot, .color = Color::Hex(0xB9825A)});
   }
-  return planks.Baked({.strength = 0.5f, .floor = -kBoardSize.y / 2 - 0.3f});
+  for (int i = 0; i < 10; ++i) {
+    const float side = i % 2 ? 1.f : -1.f, angle = glm::radians(14.f - (i / 2) * 13.f);
+    const Vec2 at = Vec2(std::cos(angle) * side, std::sin(angle)) * (kLogRadius + 0.02f) - Vec2(0, kLogCentre);
+    const float from = -length / 2 + 0.6f + (i * 37 % 11) * 0.35f, to = length / 2 - 0.6f - (i * 23 % 7) * 0.4f;
+    log.Add(kit::Tube({{from, at.y, at.x}, {to, at.y, at.x}}, 0.1f, {.taper = {0.5f, 1, 1, 0.5f}, .detail = 0.4f}),
+            {.color = Color::Hex(0x7E5338)});
+  }
+  // Each end: the cut face inside the bark, its rings and the pith.
+  // Only the near end shows.
+  for (const float end : {-1.f}) {
+    const float x = end * (length / 2 + 0.01f);
+    log.Add(kit::Extrude(RingBelowTop(kLogRadius - kBark, 0), 0.04f, {.bevel = 0.01f, .detail = 0.5f}),
+            {.at = {x, -0.06f, 0}, .turn = along, .color = cut});
+    for (float radius = kLogRadius - kBark - 0.7f; radius > 0.5f; radius -= 0.8f) {
+      const float x2 = end * (length / 2 + 0.04f);
+      if (radius - 0.1f >= kLogCentre) {
+        log.Add(kit::Extrude(RingBelowTop(radius, radius - 0.1f, 18), 0.03f, {.bevel = 0, .detail = 0.1f}),
+                {.at = {x2, -0.06f, 0}, .turn = along, .color = ring});
+      } else if (radius + 0.1f < kLogCentre) {
+        log.Add(kit::Extrude(kit::outline::Circle(radius, 20), 0.03f,
+                             {.bevel = 0, .holes = {kit::outline::Circle(radius - 0.1f, 20)}, .detail = 0.1f}),
+                {.at = {x2, -kLogCentre - 0.06f, 0}, .turn = along, .color = ring});
+      }
+    }
+    log.Add(kit::Cylinder(0.22f, 0.04f, 0.01f, 0.3f),
+            {.at = {end * (length / 2 + 0.05f), -kLogCentre - 0.06f, 0}, .turn = {0, 0, 90}, .color = ring});
+  }
+  return log.Baked({.strength = 0.5f, .floor = -kLogDepth - 0.1f, .extraTriangles = 0.1f});
+}
+
+/// Three planks painted in turn, in a raised frame striped yellow and ink, on two battens.
+MeshPtr PaintedMesh() {
+  kit::Assembly board;
+  const float width = (kBoardSize.z - 2 * kPlankGap) / 3;
+  const Color paints[] = {Color::Hex(0xFFB3A7), Color::Hex(0xFFE08A), Color::Hex(0xA9DCF7)};
+  for (int i = 0; i < 3; ++i) {
+    const float z = -kBoardSize.z / 2 + width / 2 + i * (width + kPlankGap);
+    board.Add(kit::RoundedBox({kBoardSize.x, kBoardSize.y, width}, 0.16f), {.at = {0, 0, z}, .color = paints[i]});
+  }
+  constexpr float kRim = 0.7f, kRise = 0.22f;
+  const float y = kBoardSize.y / 2 + kRise - 0.35f;
+  const std::vector<Color> hazard = [] {
+    std::vector<Color> bands;
+    for (int i = 0; i < 34; ++i) bands.push_back(i % 2 ? kit::kInk : kit::kYellow);
+    return bands;
+  }();
+  for (const float side : {-1.f, 1.f}) {
+    const MeshPtr along = kit::RoundedBox({kBoardSize.x + 2 * kRim, 0.7f, kRim}, 0.14f, 0.6f);
+    const MeshPtr across = kit::RoundedBox({kRim, 0.7f, kBoardSize.z}, 0.14f, 0.6f);
+    const Vec3 span{kBoardSize.x / 2 + kRim, 0, kBoardSize.x / 2 + kRim};
+    board.Add(kit::Striped(kit::Placed(along, {.at = {0, y, side * (kBoardSize.z + kRim) / 2}}), -span, span, hazard));
+    board.Add(kit::Striped(kit::Placed(across, {.at = {side * (kBoardSize.x + kRim) / 2, y, 0}}), -span, span, hazard));
+  }
+  return board.Baked({.strength = 0.5f, .floor = -kBoardSize.y / 2 - 0.3f, .extraTriangles = 0.1f});
 }
 
 MeshPtr BattensMesh() {
@@ -87,8 +157,14 @@ MeshPtr HammerMesh() {
 
 }  // namespace
 
-Ref<Object> Board(Parent parent, float top) {
-  const Ref<Object> board = kit::Solid(parent, "Board", kit::Cached("Hammer Board", PlanksMesh),
+Ref<Object> Board(Parent parent, float top, BoardLook look) {
+  if (look == BoardLook::Log) {
+    const Ref<Object> log =
+        kit::Solid(parent, "Board", kit::Cached("Hammer Log", LogMesh), kit::Wood(kWhite, Grain::WoodX), {0, top, 0});
+    log->Add<BoxCollider>(kBoardSize, Vec3(0, -kBoardSize.y / 2, 0));
+    return log;
+  }
+  const Ref<Object> board = kit::Solid(parent, "Board", kit::Cached("Hammer Painted Board", PaintedMesh),
                                        kit::Wood(kWhite, Grain::WoodX), {0, top - kBoardSize.y / 2, 0});
   board->Add<BoxCollider>(kBoardSize);
   kit::Solid(board, "Battens", kit::Cached("Hammer Battens", BattensMesh), kit::Wood(kit::kWalnut),
@@ -149,13 +225,14 @@ std::vector<AudioClip> WoodTakes() {
   return takes;
 }
 
-kit::StageParts BoardStage(Parent scene, float top) {
-  return kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
+kit::StageParts BoardStage(Parent scene, float top, BoardLook look) {
+  const bool log = look == BoardLook::Log;
+  return kit::Stage(scene, {.backdrop = log ? kit::Backdrop::Butter : kit::Backdrop::Mint,
                             .width = 16.4f,
-                            .target = {-1.4f, top, 0},
+                            .target = {log ? -3.2f : -1.4f, top, 0},
                             .pitch = 58,
                             .yaw = 90,
-                            .groundAt = top - 1.6f});
+                            .groundAt = top - (log ? kLogDepth : 1.6f)});
 }
 
 }  // namespace dawdle::hammering

@@ -5,8 +5,13 @@
 
 namespace dawdle::hammering {
 
-/// A board of three planks along x whose top is at `top`, about 20 by 12.6 units, with a collider.
-Ref<Object> Board(Parent parent, float top);
+enum class BoardLook {
+  Log,      ///< The flat top of a split log, with bark down its sides and rings at its ends.
+  Painted,  ///< Three painted planks in a frame of warning stripes.
+};
+
+/// A board along x whose top is at `top`, about 20 by 12.6 units, with a collider.
+Ref<Object> Board(Parent parent, float top, BoardLook look);
 
 /// A standing nail whose head is `height` above the template's own point, tagged and with a collider; `length` of it
 /// shows above the wood.
@@ -29,6 +34,6 @@ std::vector<AudioClip> NailTakes();  ///< Steel on a nail.
 std::vector<AudioClip> WoodTakes();  ///< A hammer on bare wood.
 
 /// The camera and light over a board along x with its top at `top`.
-kit::StageParts BoardStage(Parent scene, float top);
+kit::StageParts BoardStage(Parent scene, float top, BoardLook look);
 
 }  // namespace dawdle::hammering

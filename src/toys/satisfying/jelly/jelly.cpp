@@ -13,7 +13,7 @@ void JellyController::OnMouseDownManually() {
   Get<RigidBody>()->useGravity = false;
   // Caught in mid-air, it would otherwise go on sinking away from the finger.
   Get<RigidBody>()->Stop();
-  if (!ac->isPlaying()) Sound(pickSound);
+  if (!ac->isPlaying()) Sound(pickSounds);
 }
 
 void JellyController::OnUpdate() {
@@ -42,16 +42,20 @@ void JellyController::PlaySkakeSound() {
 }
 
 void JellyController::OnCollisionEnter(const Collision& collision) {
-  if (collision.object->tag == "Finish") return Sound(collisionSound);
+  if (collision.object->tag == "Finish") return Sound(collisionSounds);
   if (*timer < timeSinceLastHit) return;
   timer = 0;
   if (ac->isPlaying()) return;
-  Sound(collisionSound);
+  Sound(collisionSounds);
   VibrateMedium();
 }
 
 void JellyController::Sound(const AudioClip& clip) const {
   if (SoundOn()) ac->Play(clip);
+}
+
+void JellyController::Sound(const std::vector<AudioClip>& takes) const {
+  if (!takes.empty()) Sound(Random::Pick(takes));
 }
 
 void JellyMesh2::JellyVertex::Shake(Vec3 target, float m, float s, float d) {

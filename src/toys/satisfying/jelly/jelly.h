@@ -9,8 +9,9 @@ class JellyController : public Component {
  public:
   Ref<Object> target;
   float maxY = 0, minY = 0, maxX = 0, minX = 0;
-  float moveSpeedCoefY = 0, moveSpeedCoefX = 0;  ///< World units for a drag as long as the screen is wide.
-  AudioClip pickSound, ShakeSound, collisionSound;
+  float moveSpeedCoefY = 0, moveSpeedCoefX = 0;        ///< World units for a drag as long as the screen is wide.
+  std::vector<AudioClip> pickSounds, collisionSounds;  ///< Takes, one of them at random each time.
+  AudioClip ShakeSound;
   Ref<AudioSource> ac;
   float timeSinceLastHit = 3;  ///< The least seconds between two bumps that are answered.
   bool startDraging = false;
@@ -29,6 +30,7 @@ class JellyController : public Component {
   void OnStep() override;
   void OnCollisionEnter(const Collision& collision) override;
   void Sound(const AudioClip& clip) const;
+  void Sound(const std::vector<AudioClip>& takes) const;
 
   Vec2 slidePressedPos;
 };

@@ -105,11 +105,11 @@ void AddTable(Scene& scene) {
   table->Add<BoxCollider>(Vec3(20, 2, 20));
 }
 
-AudioClip Splat() {
+AudioClip Splat(int variant) {
   using namespace kit::synth;
-  return EffectClip("jelly landing", 0.7f, [](Chance& dice) {
+  return EffectClip(fmt::format("jelly landing {}", variant), 0.7f, [](Chance& dice) {
     const Contour wobble = [](float t) { return 170 * (1 + 0.3f * std::cos(kTau * 9 * t) * std::exp(-2 * t)); };
-    return Popped(180, 70, 0.2f)
+    return Popped(dice.Near(180, 0.12f), dice.Near(70, 0.12f), dice.Near(0.2f, 0.1f))
         .Add(Struck(dice, {Body::Glass, 1150, 0.18f, 0.3f}), 0.18f)
         .Add(Grains(dice, {0.18f, 140, 400, 1800, 0.02f, true}), 0.45f)
         .Add(Tone(0.65f, wobble, {1, 0.35f, 0.1f}).Shape(Fall(0.02f, 0.9f)), 0.5f, 0.03f);
@@ -140,9 +140,9 @@ void Build(Scene& scene) {
   controller->maxY = 2.2f;
   controller->moveSpeedCoefX = kViewWidth;
   controller->moveSpeedCoefY = kViewWidth / std::cos(Radians(kPitch));
-  controller->pickSound = kit::sound::Squish(0, 1.2f);
+  controller->pickSounds = kit::sound::Variants(kit::sound::Squish, 3, 1.2f);
   controller->ShakeSound = kit::sound::Wobble();
-  controller->collisionSound = Splat();
+  controller->collisionSounds = {Splat(0), Splat(1), Splat(2), Splat(3)};
   controller->ac = kit::Source(jelly);
 
   const auto springs = jelly->Add<JellyMesh2>();

@@ -1,5 +1,7 @@
 #include "toys/satisfying/kinetic_sand/kinetic_sand.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::kinetic_sand {
 namespace {
 
@@ -113,7 +115,10 @@ void KnifeController::Drag() {
   }
   if (targetPosY <= kSandTop && targetPosY < delta) {
     delta = targetPosY;
-    if (!ac->isPlaying() && SoundOn()) ac->Play();
+    // A paused loop carries on; a stopped one starts anywhere, so that no two cuts begin alike.
+    if (!ac->isPlaying() && SoundOn()) {
+      ac->samplePosition() > 0 ? ac->Play() : ac->PlayFrom(Random::Float(0, ac->clip.length()));
+    }
   } else if (ac->isPlaying()) {
     ac->Pause();
   }
@@ -131,7 +136,7 @@ void KnifeController::OnTriggerEnter(Ref<Collider> other) {
     VibrateMedium();
   } else if (other->object()->tag == "plane") {
     ac->Stop();
-    if (SoundOn()) groundHit_AC->Play();
+    if (SoundOn()) kit::PlayTake(groundHit_AC->object());
   }
 }
 

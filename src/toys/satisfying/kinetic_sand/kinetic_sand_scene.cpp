@@ -1,4 +1,5 @@
 // Moulded loaves of sand on a tray. Each cut knocks a wall of clods loose, which tumble and slump into little heaps.
+#include "kit/sound/varied_source.h"
 #include "toys/satisfying/kinetic_sand/kinetic_sand.h"
 
 namespace dawdle::kinetic_sand {
@@ -174,7 +175,8 @@ void AddKnife(Ref<Object> loaf, Ref<KineticSandLogic> logic) {
   controller->maxY = kRaised + 0.4f;
   controller->moveSpeedCoefY = 42;
   controller->sandLogic = logic;
-  controller->groundHit_AC = kit::Source(grip, kit::sound::Knock(0, 0.8f));
+  controller->groundHit_AC = kit::Source(grip, kit::sound::Knock(0, 0.8f), {.volume = 0.6f});
+  grip->Add<kit::Takes>()->clips = kit::sound::Variants(kit::sound::Knock, 4, 0.8f);
   logic->knifePos = knife;
 }
 

@@ -1,11 +1,14 @@
 #include "toys/satisfying/kinetic_sand/sand_cutting.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::kinetic_sand {
 
 void SandCutting::OnPointerDown() {
   if (InputBlocked() || finished()) return;
   click = true;
-  sandCuttingSound->Play();
+  // Anywhere in the loop, so that no two cuts begin alike.
+  sandCuttingSound->PlayFrom(Random::Float(0, sandCuttingSound->clip.length()));
 }
 
 void SandCutting::OnUpdate() {
@@ -48,7 +51,7 @@ void SandCutting::DropSlice() {
   if (!slice || slice->Get<RigidBody>()) return Log::Debug("Error!");
   slice->Add<RigidBody>();
   slice->Add<BoxCollider>();
-  Tabletuk->Get<AudioSource>()->Play();
+  kit::PlayTake(Tabletuk);
   Destroy(slice, 1);
   onSliceFalls(slice);
 }

@@ -1,4 +1,5 @@
 // A loaf of layered sand with a heart through its middle, under a baker's scraper. The cut is in the plane z = 0.
+#include "kit/sound/varied_source.h"
 #include "toys/satisfying/kinetic_sand/sand_cutting.h"
 
 namespace dawdle::kinetic_sand {
@@ -150,7 +151,8 @@ void Build(Scene& scene) {
   const auto cutting = pad->Add<SandCutting>();
   cutting->Sand = AddLoaf(scene, *cutting);
   cutting->Knife = AddScraper(scene);
-  cutting->Tabletuk = kit::Source(scene, "Landing", kit::sound::Thud(0, 1.2f))->object();
+  // Every slice lands: four takes, a little under the rest as the hiss of the cut still fades over it.
+  cutting->Tabletuk = kit::TakesSource(scene, "Landing", kit::sound::Variants(kit::sound::Thud, 4, 1.2f), 0.85f);
   cutting->SandCuttingSound = kit::Source(scene, "Cutting", kit::sound::SandLoop(), {.loop = true})->object();
   cutting->confeti = kit::effects::ScreenConfettiEmitter("Confetti")->object();
   kit::Source(cutting->confeti, kit::sound::Chime(7));

@@ -9,7 +9,7 @@ namespace {
 namespace sdf = kit::sdf;
 
 constexpr float kToeFrom = 0.3f, kHeelTo = -0.42f;  ///< Where the boot's three sides meet.
-constexpr Vec3 kBrushStart{1.55f, 2.5f, -0.55f};
+constexpr Vec3 kBrushStart{1.1f, 2.6f, -0.55f};
 constexpr Color kLeather = Color::Hex(0xC8743E), kDarkLeather = Color::Hex(0x8E4A24);
 
 kit::Sculpt Upper() {
@@ -186,7 +186,7 @@ Ref<Object> AddBrush(Scene& scene, ManagerKorvel& manager) {
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Aqua, .width = 4.3f, .target = {0.15f, 1.15f, 0}, .pitch = 12});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Aqua, .width = 3.7f, .target = {0.15f, 1.2f, 0}, .pitch = 12});
   const Ref<Object> keeper = scene.Create("Polish");
   const auto manager = keeper->Add<ManagerKorvel>();
   manager->ShoeSetup = AddBoot(scene, *manager);
@@ -207,7 +207,7 @@ void Build(Scene& scene) {
   kit::Source(scene, "tickmark", kit::sound::Success(1), {.volume = 0.8f});
 
   const Ref<Object> hud = kit::Hud(scene);
-  kit::Label(hud, "Caption", Place::Top({0, -117}), "Brush the boot", {.size = 52});
+  kit::Label(hud, "Caption", Place::Top({0, -117}), "Brush the boot", {.size = 44});
   kit::HintHand(hud, "Hand", Place::Center({-140, -60}), {.path = {{-280, -120}, {0, 0}}, .seconds = 1.2f});
 }
 
@@ -217,7 +217,7 @@ const Registration kShoePolish({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.47f, 0.46f}, .size = 0.85f},
+    .icon = {.center = {0.5f, 0.47f}, .size = 1},
 });
 
 }  // namespace

@@ -12,7 +12,15 @@ class SoundsManager : public Component {
  public:
   std::vector<Ref<AudioSource>> soapSounds;
 
-  void PlaySoapSound() { Random::Pick(soapSounds)->PlayIfIdle(); }
+  /// Cells freed in the same frame share one crunch: started together, their attacks would add up to a crack.
+  void PlaySoapSound() {
+    if (Time::Frame() == _lastFrame) return;
+    _lastFrame = Time::Frame();
+    Random::Pick(soapSounds)->PlayIfIdle();
+  }
+
+ private:
+  int64_t _lastFrame = -1;
 };
 
 /// Follows the pointer's motion. It cuts on the way down the screen, and is lifted on the way up.

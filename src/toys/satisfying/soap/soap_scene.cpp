@@ -10,9 +10,8 @@ namespace {
 
 constexpr float kDishTop = -kSoapHeight / 2, kTable = kDishTop - 0.3f;
 constexpr int kChipLayer = 1;
-/// Up to four crunches ring at once when a stroke frees a row of cells: each is kept quiet enough that together they
-/// still peak near half of full scale.
-constexpr float kCrunchGain = 0.6f;
+/// A stroke starts one crunch a frame, but their tails overlap: each is kept a little under the other effects.
+constexpr float kCrunchGain = 0.85f;
 
 AudioClip Scaled(AudioClip clip, float gain) {
   return AudioClip::Deferred(clip.sampleCount(), [clip, gain] {

@@ -3,6 +3,15 @@
 namespace dawdle::block_puzzle {
 namespace {
 
+// Grid coordinates are 16 bits and wrap around, as saved boards expect; their text goes into the log.
+TEST(BlockPuzzleIndex, WrapsAtSixteenBitsHashesAndPrints) {
+  EXPECT_EQ(Index(32767, -32768) + Index(1, 0), Index(-32768, -32768));
+  EXPECT_EQ(Index(0, -32768) - Index(0, 1), Index(0, 32767));
+  EXPECT_EQ(Index(70000, 3), Index(70000 - 65536, 3));
+  EXPECT_EQ(Index(2, 5).Hash(), Index(5, 2).Hash());
+  EXPECT_EQ(Index(-4, 7).ToString(), "Index = (-4, 7)");
+}
+
 TEST_F(BlockPuzzle, ANewcomerPlaysEveryModeToItsEndByTouch) {
   Open();
   int games = 0;

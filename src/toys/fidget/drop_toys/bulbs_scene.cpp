@@ -127,7 +127,7 @@ const Registration kBulbs({
     .categories = {Category::Fidget, Category::Arcade},
     .color = kit::kYellow,
     .build = Build,
-    .icon = {.center = {0.5f, 0.27f}, .size = 0.92f, .wait = 2.2f},
+    .icon = {.center = {0.5f, 0.29f}, .size = 1, .wait = 2.2f},
 });
 
 }  // namespace

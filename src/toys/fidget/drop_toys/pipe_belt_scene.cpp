@@ -185,7 +185,7 @@ const Registration kPipeBelt({
     .categories = {Category::Fidget, Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.42f}, .size = 1, .wait = 6},
+    .icon = {.center = {0.5f, 0.3f}, .size = 0.86f, .wait = 6},
 });
 
 }  // namespace

@@ -164,7 +164,7 @@ const Registration kStapler({
     .categories = {Category::Fidget, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.47f, 0.47f}, .size = 0.95f},
+    .icon = {.center = {0.5f, 0.39f}, .size = 1},
 });
 
 }  // namespace

@@ -89,13 +89,17 @@ void Build(Scene& scene) {
   FlipButton(hud, Place::BottomLeft({190, 330}), board);
 }
 
-const Registration kPopItBoard(
-    {.scene = "PopItBoard",
-     .title = "Two-Sided Pop-It",
-     .categories = {Category::Fidget},
-     .color = kit::kViolet,
-     .build = Build,
-     .icon = {.center = {0.5f, 0.43f}, .size = 1.0f, .script = R"(drag "Bubble 3-1" "Bubble 3-6" 0.3)"}});
+const Registration kPopItBoard({
+    .scene = "PopItBoard",
+    .title = "Two-Sided Pop-It",
+    .categories = {Category::Fidget},
+    .color = kit::kViolet,
+    .build = Build,
+    .icon = {.center = {0.5f, 0.39f},
+             .size = 0.96f,
+             .wait = 0.2f,
+             .script = "drag \"Bubble 3-1\" \"Bubble 3-6\" 0.3\nwait 0.5\ntap \"Flip\""},
+});
 
 }  // namespace
 }  // namespace dawdle::pop_it

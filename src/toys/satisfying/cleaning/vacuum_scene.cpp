@@ -131,10 +131,11 @@ const Registration kVacuum({
     .categories = {Category::Satisfying, Category::Casual},
     .color = kit::kSky,
     .build = Build,
-    .icon = {.center = {0.5f, 0.5f},
-             .size = 0.9f,
+    .icon = {.center = {0.5f, 0.58f},
+             .size = 0.95f,
              .wait = 1.5f,
-             .script = "wait 1.2\ndrag \"Tip\" 0.38,0.3 0.6\ndrag 0.38,0.3 0.6,0.58 0.4"},
+             .script = "wait 1.2\ndown 1 \"Tip\"\nmove 1 0.3,0.35 0.5\nmove 1 0.45,0.85 0.5\nmove 1 0.6,0.35 0.5\n"
+                       "move 1 0.72,0.8 0.5\nup 1"},
 });
 
 }  // namespace

@@ -176,7 +176,7 @@ const Registration kThrowSmash({
     .categories = {Category::Satisfying, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.5f, 0.44f}, .size = 1, .wait = 0.25f, .script = "wait 0.5\ndrag 0.5,0.8 0.5,0.6 0.15"},
+    .icon = {.center = {0.45f, 0.32f}, .size = 0.8f, .wait = 0.35f, .script = "wait 0.5\ndrag 0.5,0.8 0.5,0.6 0.15"},
 });
 
 }  // namespace

@@ -241,7 +241,10 @@ const Registration kSaw({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.45f}, .size = 0.9f},
+    .icon = {.center = {0.3f, 0.52f},
+             .size = 0.62f,
+             .wait = 0.3f,
+             .script = "wait 1\nrepeat 4\ndrag 0.28,0.43 0.45,0.43 0.3\ndrag 0.45,0.43 0.28,0.43 0.3\nend"},
 });
 
 }  // namespace

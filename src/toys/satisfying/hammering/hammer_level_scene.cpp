@@ -83,7 +83,7 @@ const Registration kHammer({
     .categories = {Category::Satisfying, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.5f, 0.33f}, .size = 0.78f, .script = "tap \"Nail\"\nwait 0.1", .controls = true},
+    .icon = {.center = {0.5f, 0.45f}, .size = 0.8f, .script = "tap \"Nail\"\nwait 0.1"},
 });
 
 }  // namespace

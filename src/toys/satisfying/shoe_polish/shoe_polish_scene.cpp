@@ -217,7 +217,11 @@ const Registration kShoePolish({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.47f}, .size = 1},
+    .icon = {.center = {0.47f, 0.47f},
+             .size = 1,
+             .wait = 0.5f,
+             .script = "wait 1.2\ndown 1 \"Brush\"\nmove 1 0.45,0.45 0.3\nmove 1 0.3,0.55 0.3\nmove 1 0.45,0.4 0.3\n"
+                       "move 1 0.3,0.5 0.3\nmove 1 0.45,0.55 0.3\nmove 1 0.3,0.4 0.3\nup 1"},
 });
 
 }  // namespace

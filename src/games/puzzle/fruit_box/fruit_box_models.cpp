@@ -14,7 +14,7 @@ MeshPtr CandyMesh() {
   kit::Assembly candy;
   candy.Add(kit::Ellipsoid({0.15f, 0.115f, 0.125f}, 0.6f))
       .AddPair(twist, {.at = {0.125f, 0, 0}, .turn = {0, 0, -90}, .scale = {0.6f, 1, 1}})
-      .AddPair(kit::Torus(0.1f, 0.018f, 0.45f),
+      .AddPair(kit::Torus(0.1f, 0.018f, 0.3f),
                {.at = {0.07f, 0, 0}, .turn = {0, 0, 90}, .scale = {1, 1, 1.08f}, .material = 1});
   return kit::Placed(candy.Build(), {.at = kUp * 0.115f, .turn = {0, -38, 0}});
 }
@@ -34,10 +34,11 @@ MeshPtr SpoonMesh() {
       kit::Lathe({{0, 0}, {0.07f, 0.015f}, {0.105f, 0.07f}, {0.088f, 0.072f}, {0.055f, 0.032f}, {0, 0.02f}},
                  {.round = 0.01f, .detail = 0.55f});
   const kit::Path handle{{0, 0.06f, 0.04f}, {0, 0.1f, -0.08f}, {0, 0.11f, -0.27f}};
-  const MeshPtr spoon = kit::Assembly()
-                            .Add(kit::Occluded(bowl), {.at = {0, 0, 0.17f}, .scale = {1, 1, 1.35f}})
-                            .Add(kit::Tube(handle, 0.024f, {.taper = {0.8f, 1, 1.7f}, .smooth = true, .detail = 0.6f}))
-                            .Build();
+  const MeshPtr spoon =
+      kit::Assembly()
+          .Add(kit::Occluded(bowl, {.extraTriangles = 0}), {.at = {0, 0, 0.17f}, .scale = {1, 1, 1.35f}})
+          .Add(kit::Tube(handle, 0.024f, {.taper = {0.8f, 1, 1.7f}, .smooth = true, .detail = 0.6f}))
+          .Build();
   return kit::Placed(spoon, {.turn = {0, 35, 0}});
 }
 

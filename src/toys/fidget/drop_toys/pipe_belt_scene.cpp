@@ -103,7 +103,7 @@ Ref<Object> AddBelt(Scene& scene) {
                 {.at = {side * (kBeltHalfWidth + 0.02f), 0.12f, z}, .turn = {0, 0, 90}, .color = kit::kSteel});
     }
   }
-  kit::Solid(belt, "Rails", frame.Baked({.strength = 0.5f}), kit::Plastic(), {0, 0.05f, 0});
+  kit::Solid(belt, "Rails", frame.Baked({.strength = 0.5f, .extraTriangles = 0}), kit::Plastic(), {0, 0.05f, 0});
   return belt;
 }
 

@@ -36,7 +36,7 @@ MeshPtr CaseMesh() {
         kit::Capsule(0.04f, 0.76f - 0.07f * slot * slot, 0.35f),
         {.at = {1.42f, kTop + 0.02f, kHeadZ + slot * 0.16f}, .turn = {0, 0, 90}, .color = kit::kOrange.Darker(0.3f)});
   }
-  return body.Baked({.floor = 0});
+  return body.Baked({.floor = 0, .extraTriangles = 0.3f});
 }
 
 MeshPtr WhiteKeyMesh(Color dot) {

@@ -26,7 +26,7 @@ MeshPtr BoardMesh() {
       .AddPair(kit::Torus(0.46f, 0.06f, 0.6f), {.at = {1.1f, kTop, 0}, .color = kit::kViolet});
   for (const float z : {-2.45f, 2.45f})
     board.AddPair(kit::Sphere(0.07f, 0.35f), {.at = {1.65f, kTop, z}, .material = 1});
-  return board.Baked({.floor = 0});
+  return board.Baked({.floor = 0, .extraTriangles = 0});
 }
 
 MeshPtr StickMesh() {

@@ -141,7 +141,8 @@ void Build(Scene& scene) {
   ball->SetLocalEuler({20, 30, 0});
   kit::Solid(ball, "Core", kit::Sphere(kRadius * 0.93f, 0.8f), kit::Jelly(kJelly));
   // The core alone casts the ball's shadow.
-  kit::Solid(ball, "Net", kit::Occluded(NetMesh(geodesic), {.strength = 0.5f}), kit::Felt(kit::kCream))
+  kit::Solid(ball, "Net", kit::Occluded(NetMesh(geodesic), {.strength = 0.5f, .extraTriangles = 0}),
+             kit::Felt(kit::kCream))
       ->Get<MeshRenderer>()
       ->castShadows = false;
   const MeshPtr bulge = BulgeMesh(0.36f);

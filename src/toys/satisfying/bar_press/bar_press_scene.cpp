@@ -47,7 +47,7 @@ MeshPtr BoardMesh() {
     board.Add(kit::RoundedBox({0.9f, 0.35f, 1.4f}, 0.14f, 0.6f),
               {.at = {side * (size / 2 - 0.6f), -size / 2 - 0.42f, 0}, .color = kit::kViolet});
   }
-  return board.Baked({.strength = 0.6f});
+  return board.Baked({.strength = 0.6f, .extraTriangles = 0.25f});
 }
 
 MeshPtr PinMesh() {

@@ -174,6 +174,31 @@ TEST(RotaryDial, EachHoleTurnsAsFarAsTheStopAndTheWheelWhirrsBack) {
   }
 }
 
+TEST(RotaryDial, TheWindingTicksAndTheReturnsRatchetGoThroughSeveralTakes) {
+  Driver driver;
+  driver.Open("RotaryDial");
+  SoundManagerDialActivity& sounds = *SoundManagerDialActivity::Instance;
+  std::vector<AudioClip> ticks, ratchets;
+  driver.aroundFrame = [&](const std::function<void()>& frame) {
+    frame();
+    if (!sounds.efxSource->isPlaying()) return;
+    const AudioClip& clip = sounds.efxSource->clip;
+    for (const auto& [takes, heard] :
+         {std::pair{&sounds.dialStartTakes, &ticks}, std::pair{&sounds.dialBackwardTakes, &ratchets}}) {
+      if (std::ranges::find(*takes, clip) != takes->end() && std::ranges::find(*heard, clip) == heard->end())
+        heard->push_back(clip);
+    }
+  };
+  driver.Down(0, "Numeral 0");
+  for (const Vec2 point : {Vec2(0.25f, 0.33f), Vec2(0.75f, 0.33f), Vec2(0.8f, 0.62f), Vec2(0.5f, 0.72f)})
+    driver.Move(0, Spot(point.x, point.y), 0.25f);
+  driver.Up(0);
+  driver.Wait(2);
+  driver.aroundFrame = {};
+  EXPECT_GT(ticks.size(), 1u);
+  EXPECT_GT(ratchets.size(), 1u);
+}
+
 TEST(RotaryDial, TheStopClunksAsTheFingerMeetsItAndClicksAsItLeaves) {
   Driver driver;
   driver.Open("RotaryDial");

@@ -321,6 +321,27 @@ TEST(GearSlider, TheLeverClunksOnceAtEachEndItReaches) {
   driver.Up(0);
 }
 
+TEST(GearSlider, EachEndClunksInSeveralTakesOfItsOwn) {
+  Driver driver;
+  driver.Open("GearSlider");
+  const auto clunk = Scene::Find("Lever")->Get<AudioSource>();
+  std::vector<AudioClip> far, near;
+  const auto note = [&](std::vector<AudioClip>& heard) {
+    if (std::ranges::find(heard, clunk->clip) == heard.end()) heard.push_back(clunk->clip);
+  };
+  driver.Down(0, "Stick");
+  for (int trip = 0; trip < 8; ++trip) {
+    driver.Move(0, Spot(0.5f, 0.2f), 0.3f);
+    note(far);
+    driver.Move(0, Spot(0.5f, 0.85f), 0.3f);
+    note(near);
+  }
+  driver.Up(0);
+  EXPECT_GT(far.size(), 1u);
+  EXPECT_GT(near.size(), 1u);
+  for (const AudioClip& clip : far) EXPECT_EQ(std::ranges::find(near, clip), near.end());
+}
+
 }  // namespace
 }  // namespace dawdle::spinners
 

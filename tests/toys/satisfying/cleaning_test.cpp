@@ -95,6 +95,20 @@ TEST_F(Mirror, APieceCountsOnceAndTheToolGoesBackWhenLetGo) {
   EXPECT_EQ(Trails("Trails"), 1);
 }
 
+TEST_F(Mirror, EachStrokeOfFoamStartsOnOneOfSeveralTakesOfItsSquish) {
+  const Ref<AudioSource> cream = Scene::Find("cream_s")->Get<AudioSource>();
+  std::vector<AudioClip> heard;
+  for (int stroke = 0; stroke < 10; ++stroke) {
+    app.Down(0, "Tip");
+    app.Move(0, Spot(0.4, 0.5), 0.2f);
+    EXPECT_TRUE(cream->isPlaying());
+    if (std::ranges::find(heard, cream->clip) == heard.end()) heard.push_back(cream->clip);
+    app.Up(0);
+    app.Wait(0.3f);
+  }
+  EXPECT_GT(heard.size(), 1u);
+}
+
 TEST_F(Mirror, TheCountStartsOverAtTheLengthOfTheListLessTheRemainder) {
   const auto check = progress();
   check->completeobj.resize(40);

@@ -1,5 +1,7 @@
 #include "toys/satisfying/cleaning/cleaning.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::cleaning {
 namespace {
 
@@ -17,8 +19,9 @@ Ref<AudioSource> SourceOf(std::string_view name) {
   return found ? found->Get<AudioSource>() : Ref<AudioSource>();
 }
 
+/// On one of its takes, if it has them.
 void StartSource(std::string_view name) {
-  if (const auto source = SourceOf(name)) source->Play();
+  if (const auto source = SourceOf(name)) kit::PlayNewTake(source->object());
 }
 
 void StopSource(std::string_view name) {

@@ -19,6 +19,9 @@ Ref<AudioSource> SourceOf(std::string_view name) {
   return found ? found->Get<AudioSource>() : Ref<AudioSource>();
 }
 
+/// Somewhere along the loop, so that strokes do not all begin alike.
+void StartLoop(const Ref<AudioSource>& loop) { loop->PlayFrom(Random::Float(0, loop->clip.length())); }
+
 /// On one of its takes, if it has them.
 void StartSource(std::string_view name) {
   if (const auto source = SourceOf(name)) kit::PlayNewTake(source->object());
@@ -117,9 +120,9 @@ void kr_DragDrop2D::OnPointerDrag() {
   if (InputBlocked()) return;
   VibrateMedium();
   if (Scene::Find("VacumSound")) {
-    vacuumAudioSource->PlayIfIdle();
+    if (!vacuumAudioSource->isPlaying()) StartLoop(vacuumAudioSource);
   } else if (Scene::Find("VacumSound1")) {
-    vacuumAudioSource1->PlayIfIdle();
+    if (!vacuumAudioSource1->isPlaying()) StartLoop(vacuumAudioSource1);
   }
   FollowAndTrace();
 }
@@ -166,7 +169,7 @@ void DragDrop2D::OnPointerDown() {
   offset = object()->position() - PointerWorld();
   GameManager::Instance->old_pos = object()->localPosition();
   if (InScene(kVacuumScene)) {
-    vacuumSound->Play();
+    StartLoop(vacuumSound);
     PlaySound();
     VibrateMedium();
   }
@@ -181,7 +184,7 @@ void DragDrop2D::OnPointerDrag() {
   }
   FollowAndTrace();
   if (InScene(kVacuumScene) && !vacuumSound->isPlaying() && !CompleteCheck::CompletionCheck) {
-    vacuumSound->Play();
+    StartLoop(vacuumSound);
     PlaySound();
   }
   const Vec3 at = object()->position();

@@ -21,6 +21,13 @@ void PlayTakeIfIdle(Ref<Object> holder) {
   source->Play();
 }
 
+void PlayNewTake(Ref<Object> holder) {
+  const Ref<AudioSource> source = holder->Get<AudioSource>();
+  if (const Ref<Takes> takes = holder->Get<Takes>(); takes && !takes->clips.empty())
+    source->clip = Random::Pick(takes->clips);
+  source->Play();
+}
+
 Ref<Object> TakesSource(Parent parent, std::string name, std::vector<AudioClip> clips, float volume) {
   const Ref<AudioSource> source = Source(parent, std::move(name), clips.at(0), {.volume = volume});
   source->object()->Add<Takes>()->clips = std::move(clips);

@@ -21,6 +21,10 @@ void PlayTake(Ref<Object> holder);
 /// sound that runs while something moves and starts again when it ends.
 void PlayTakeIfIdle(Ref<Object> holder);
 
+/// Starts the audio source of `holder` on one of its takes (or on its clip, with none), cutting what it was playing:
+/// for a sound whose last take need not ring on under the next, and whose take shows in the source's clip.
+void PlayNewTake(Ref<Object> holder);
+
 /// An object called `name` with an audio source and its takes; the first take is the source's clip.
 Ref<Object> TakesSource(Parent parent, std::string name, std::vector<AudioClip> clips, float volume = 1);
 

@@ -13,6 +13,8 @@ class SoundManagerDialActivity : public Component {
   Ref<AudioSource> efxSource;
   std::vector<AudioClip> popSound;
   AudioClip dialStart, dialBackward, pickUp, holdDown;
+  /// Takes of the wound pawl's tick and of the return's ratchet: each new one becomes `dialStart` or `dialBackward`.
+  std::vector<AudioClip> dialStartTakes, dialBackwardTakes;
 
   void CreateSources();
   /// Dropped while something is still playing.

@@ -191,6 +191,18 @@ TEST_F(Pool, WildShotsStayOnTheTableAndLeavingRestoresPhysics) {
   EXPECT_TRUE(Game().numberOfBallPoted == 0 && !Game().stopTimer && !Game().ballsStriked);
 }
 
+TEST_F(Pool, EachShotStrikesTheCueBallInOneOfSeveralTakes) {
+  const Ref<AudioSource> strike = Game().balls.at(0)->GetAll<AudioSource>().back();
+  std::vector<AudioClip> heard;
+  for (int shot = 0; shot < 8; ++shot) {
+    Strike(0.3f);
+    EXPECT_TRUE(strike->isPlaying());
+    if (std::ranges::find(heard, strike->clip) == heard.end()) heard.push_back(strike->clip);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+  }
+  EXPECT_GT(heard.size(), 1u);
+}
+
 TEST_F(Pool, ACueInTheShopIsPaidForOnce) {
   const Ref<Text> label = kit::Label(Scene::Find("Canvas"), "Row", Place::Center(), "");
   const auto row = label->object()->Add<CueShopController>();

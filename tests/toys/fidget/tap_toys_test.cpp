@@ -58,6 +58,27 @@ TEST(Lamp, WithSoundOffTheSwitchStillPulsesButStaysQuiet) {
   }
 }
 
+TEST(Lamp, SwitchingOnAndOffAgainGoesThroughSeveralTakesOfEachClick) {
+  Driver driver;
+  driver.Open("Lamp");
+  driver.Wait(0.2f);
+  std::vector<AudioClip> on, off;
+  const auto note = [](std::vector<AudioClip>& heard, const char* name) {
+    const AudioClip clip = Scene::Find(name)->Get<AudioSource>()->clip;
+    if (std::ranges::find(heard, clip) == heard.end()) heard.push_back(clip);
+  };
+  for (int press = 0; press < 16; ++press) {
+    driver.Tap("Button");
+    driver.Wait(0.2f);
+    note(on, "On sound");
+    note(off, "Off sound");
+  }
+  EXPECT_GT(on.size(), 1u);
+  EXPECT_GT(off.size(), 1u);
+  // The two clicks are not takes of each other.
+  for (const AudioClip& clip : on) EXPECT_EQ(std::ranges::find(off, clip), off.end());
+}
+
 TEST(Telephone, WithSoundOffTheReceiverStillLiftsAndItsToneStillStops) {
   for (const int sound : {0, 1}) {
     Driver driver;

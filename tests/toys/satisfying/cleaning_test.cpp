@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/driver.h"
 
 namespace dawdle::cleaning {
@@ -87,6 +89,26 @@ TEST_F(Mirror, APieceCountsOnceAndTheToolGoesBackWhenLetGo) {
   app.Up(0);
   EXPECT_EQ(Scene::Find("Cleaner")->position(), rest);
   EXPECT_EQ(Trails("Trails"), 1);
+}
+
+TEST_F(Mirror, EachStrokeOfFoamStartsOnOneOfSeveralTakesOfItsSquishAndAnywhereInItsHiss) {
+  const Ref<AudioSource> cream = Scene::Find("cream_s")->Get<AudioSource>();
+  const Ref<AudioSource> spray = Scene::Find("VacumSound")->Get<AudioSource>();
+  std::vector<AudioClip> heard;
+  std::set<int> starts;
+  for (int stroke = 0; stroke < 10; ++stroke) {
+    app.Down(0, "Tip");
+    app.Move(0, Spot(0.4, 0.5), 0.2f);
+    EXPECT_TRUE(cream->isPlaying());
+    if (std::ranges::find(heard, cream->clip) == heard.end()) heard.push_back(cream->clip);
+    // The loop has run about as long as the stroke, so where it is now says where it began.
+    ASSERT_TRUE(spray->isPlaying());
+    starts.insert(spray->samplePosition() / (kSampleRate / 10));
+    app.Up(0);
+    app.Wait(0.3f);
+  }
+  EXPECT_GT(heard.size(), 1u);
+  EXPECT_GT(starts.size(), 3u);
 }
 
 TEST_F(Mirror, TheCountStartsOverAtTheLengthOfTheListLessTheRemainder) {

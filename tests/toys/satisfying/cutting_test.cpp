@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/driver.h"
 
 namespace dawdle::cutting {
@@ -86,6 +88,30 @@ TEST(Saw, ASawHeldStillRaisesNothingAndAStrokeSinksIt) {
   app.Up(0);
   app.Frames(2);
   EXPECT_FALSE(Scene::Find<SawMovement>()->cuttingSound->isPlaying()) << "the rasp stops with the finger";
+}
+
+TEST(Saw, EachCutStartsTheRaspSomewhereElseInItsStrokes) {
+  Driver app;
+  app.Open("Saw");
+  app.Wait(0.3f);
+  const Ref<AudioSource> rasp = Scene::Find<SawMovement>()->cuttingSound;
+  std::set<int> starts;
+  int heard = 0;
+  for (int cut = 0; cut < 12; ++cut) {
+    app.Down(0, Spot(0.42, 0.52));
+    app.Move(0, Spot(0.32, 0.49), 0.1f);
+    app.Move(0, Spot(0.42, 0.52), 0.1f);
+    // Where the rasp is after about as long as the stroke says where it began. A cut through the plank rests the saw
+    // for a while.
+    if (rasp->isPlaying()) {
+      ++heard;
+      starts.insert(rasp->samplePosition() / (kSampleRate / 10));
+    }
+    app.Up(0);
+    app.Wait(0.5f);
+  }
+  EXPECT_GT(heard, 5);
+  EXPECT_GT(starts.size(), 3u);
 }
 
 TEST(Saw, ABottomContactWithNoPieceLeftStillLiftsAndResetsTheSaw) {

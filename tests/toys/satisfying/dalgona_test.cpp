@@ -62,6 +62,15 @@ TEST_F(Dalgona, ASideCountsOnceAndThreeCracksBringTheSameBiscuitBack) {
 
 TEST_F(Dalgona, EachLayeredCandyCanBeScrapedFreeWithoutLosingALife) {
   app.Open("DalgonaLayered");
+  // The pieces that snap away do so in more than one take.
+  std::vector<AudioClip> snaps;
+  app.aroundFrame = [&](const std::function<void()>& frame) {
+    frame();
+    const Ref<Object> snap = Scene::Find("Snap");
+    const Ref<AudioSource> source = snap ? snap->Get<AudioSource>() : Ref<AudioSource>();
+    if (source && source->isPlaying() && std::ranges::find(snaps, source->clip) == snaps.end())
+      snaps.push_back(source->clip);
+  };
   for (int model = 0; model < 3; ++model) {
     app.Tap(fmt::format("Candy {}", model));
     app.Wait(0.2f);
@@ -83,6 +92,8 @@ TEST_F(Dalgona, EachLayeredCandyCanBeScrapedFreeWithoutLosingALife) {
     EXPECT_TRUE(app.WaitUntil([&] { return !candy; }, 3.1f));
     EXPECT_EQ(Store::GetInt("DalgonaCount"), model);
   }
+  app.aroundFrame = {};
+  EXPECT_GT(snaps.size(), 1u);
 }
 
 TEST_F(Dalgona, EachHitOnTheShapeCostsOneLifeAndAVisitStartsAfresh) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/driver.h"
 #include "toys/satisfying/shaping/pottery.h"
 
@@ -136,6 +138,24 @@ TEST(NailPaint, ACoatIsFullUnderTheTipFadesAtItsRimAndGoesOverTheLastOne) {
   EXPECT_TRUE(brush->PaintHere());
   EXPECT_EQ(shares(kit::kViolet).first, teal);
   EXPECT_EQ(shares(kit::kTeal).first, 0) << "the new coat covers the old one, rim included";
+}
+
+TEST(Pottery, EachTouchOfTheClayStartsItsSoundSomewhereElseInTheLoop) {
+  Driver app;
+  app.Open("Pottery");
+  app.Wait(0.5f);
+  const Ref<AudioSource> clay = Scene::Find<Pottery>()->handSound;
+  std::set<int> starts;
+  for (int touch = 0; touch < 10; ++touch) {
+    app.Down(0, Spot(0.35, 0.45));
+    app.Move(0, Spot(0.55, 0.45), 0.2f);
+    ASSERT_TRUE(clay->isPlaying());
+    // It has run about as long as the drag, so where it is now says where it began.
+    starts.insert(clay->samplePosition() / (kSampleRate / 10));
+    app.Up(0);
+    app.Wait(0.2f);
+  }
+  EXPECT_GT(starts.size(), 3u);
 }
 
 }  // namespace

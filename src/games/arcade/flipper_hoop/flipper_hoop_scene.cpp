@@ -194,7 +194,8 @@ void Build(Scene& scene) {
   AddBall(scene);
 
   const Ref<Object> hud = kit::Hud(scene);
-  const auto manager = kit::Source(scene, "Game", sound::Success())->object()->Add<gameManager>();
+  // The basket's chime rings over the ball's last bounces and the music, so it sits a little under them.
+  const auto manager = kit::Source(scene, "Game", sound::Success(), {.volume = 0.55f})->object()->Add<gameManager>();
   manager->pota = Hoop;
   manager->points = kit::ScoreChip(hud, "Points", Place::Top({0, -117}), "Points : 0");
   manager->bgAudioSource = kit::Ambience(scene, sound::Music(sound::Mood::Playful))->object();

@@ -162,6 +162,7 @@ void CueController::Shoot() {
 
   const Ref<AudioSource> hitSound = object()->GetAll<AudioSource>().back();
   hitSound->volume = Clamp01((std::abs(force.x) + std::abs(force.y)) / 1.8f);
+  if (!strikes.empty()) hitSound->clip = Random::Pick(strikes);
   hitSound->Play();
   gameControllerScript->stopSound();
   const Vec3 offCenter = AngleAxis(AngleOf(shotDirection), kForward) * trickShotAdd;

@@ -17,6 +17,7 @@ class CueController : public Component {
   Ref<SpinController> cueSpinObject;
   Ref<GameControllerScript> gameControllerScript;
   Ref<Object> audioController;
+  std::vector<AudioClip> strikes;  ///< Takes of the tip's tock on the ball, the cue ball's last source.
   Ref<Object> whiteBallLimits, ballHand;
   std::vector<Ref<Object>> callPocketsButtons, calledPockets;
   uint32_t layerMask = ~0u;  ///< What the cue ball can run into. It must leave out `kArmedLayer`.

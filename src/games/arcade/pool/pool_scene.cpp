@@ -140,7 +140,8 @@ Ref<Object> AddBreakZone(Ref<Object> game) {
 Ref<CueController> AddCueBall(Ref<Object> game) {
   const Ref<Object> ball = Ball(game, kHeadSpot);
   kit::MaterialOf(ball).texture = BallPicture(0);
-  kit::Source(ball, sound::Knock(0, 1.7f));
+  const std::vector<AudioClip> strikes = sound::Variants(sound::Knock, 4, 1.7f);
+  kit::Source(ball, strikes.front());
   // The ball is far smaller than a fingertip.
   const Ref<Object> grip = ball->Create("Grip");
   grip->layer = kGripLayer;
@@ -148,6 +149,7 @@ Ref<CueController> AddCueBall(Ref<Object> game) {
   for (const int layer : {0, kBallLayer, kCushionLayer}) Physics::IgnoreLayers(kGripLayer, layer);
 
   const auto cue = ball->Add<CueController>();
+  cue->strikes = strikes;
   cue->cue = game->Create("Cue", {Vec2(kHeadSpot), -2});
   kit::Cutout(cue->cue, "Cue Picture", {}, {-0.32f, 0, 0}, kCue);
   cue->cueTextures = {CuePicture()};

@@ -47,11 +47,11 @@ MeshPtr LeverMesh() {
       .Build();
 }
 
-/// Leans the stick the way it goes, and gives each end its own clunk.
+/// Leans the stick the way it goes, and gives each end its own clunk, in one of its takes.
 class LeverFeel : public Component {
  public:
   Ref<Object> stick;
-  AudioClip forward, back;
+  std::vector<AudioClip> forward, back;
 
  private:
   void OnUpdate() override {
@@ -60,7 +60,8 @@ class LeverFeel : public Component {
     _last = z;
     _lean = Lerp(_lean, Clamp(speed * 0.25f, -14, 14), 0.2f);
     stick->SetLocalEuler({_lean, 0, 0});
-    Get<AudioSource>()->clip = z > 0 ? back : forward;
+    // The next clunk is chosen while none sounds, so each arrival at an end may be another take.
+    if (const auto clunk = Get<AudioSource>(); !clunk->isPlaying()) clunk->clip = Random::Pick(z > 0 ? back : forward);
   }
 
   float _last = 0, _lean = 0;
@@ -85,8 +86,8 @@ void Build(Scene& scene) {
   lever->Add<SoundGear>();
   const auto feel = lever->Add<LeverFeel>();
   feel->stick = stick;
-  feel->forward = kit::sound::Latch(2, 0.75f);
-  feel->back = kit::sound::Latch(3, 0.7f);
+  feel->forward = {kit::sound::Latch(2, 0.75f), kit::sound::Latch(4, 0.75f), kit::sound::Latch(6, 0.75f)};
+  feel->back = {kit::sound::Latch(3, 0.7f), kit::sound::Latch(5, 0.7f), kit::sound::Latch(7, 0.7f)};
 
   const auto hud = kit::Hud(scene);
   kit::Label(hud, "Caption", Place::Top({0, -260}), "Push the lever home", {.size = 52});

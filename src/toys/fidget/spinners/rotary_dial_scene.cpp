@@ -84,16 +84,20 @@ void Build(Scene& scene) {
                      .groundAt = 0.3f,
                      .fieldOfView = 26});
   const auto sounds = AddSoundManager<SoundManagerDialActivity>(scene);
-  // The pawl as the wheel is wound. A new tick waits for the last, so the clip's length sets the ticks' pace; the
-  // finger stop cuts the last one short, so that its clunk is heard.
-  sounds->dialStart = kit::synth::EffectClip(
-      "Dial pawl", 0.055f,
-      [](kit::synth::Chance& dice) {
-        return kit::synth::Struck(dice, {kit::synth::Body::Plastic, 2500, 0.03f, 0.85f})
-            .Add(kit::synth::Struck(dice, {kit::synth::Body::Plate, 5200, 0.012f, 0.9f}), 0.3f);
-      },
-      0.22f);
-  sounds->dialBackward = kit::sound::Ratchet(1, 1.3f);
+  // The pawl as the wheel is wound, in takes a little apart in pitch. A new tick waits for the last, so the clip's
+  // length sets the ticks' pace; the finger stop cuts the last one short, so that its clunk is heard.
+  for (int take = 0; take < 4; ++take) {
+    sounds->dialStartTakes.push_back(kit::synth::EffectClip(
+        fmt::format("Dial pawl {}", take), 0.055f,
+        [](kit::synth::Chance& dice) {
+          return kit::synth::Struck(dice, {kit::synth::Body::Plastic, dice.Near(2500, 0.06f), 0.03f, 0.85f})
+              .Add(kit::synth::Struck(dice, {kit::synth::Body::Plate, dice.Near(5200, 0.06f), 0.012f, 0.9f}), 0.3f);
+        },
+        0.22f));
+  }
+  sounds->dialStart = sounds->dialStartTakes.front();
+  sounds->dialBackwardTakes = kit::sound::Variants(kit::sound::Ratchet, 4, 1.3f);
+  sounds->dialBackward = sounds->dialBackwardTakes.front();
   sounds->holdDown = kit::sound::Latch(0, 0.9f);
   sounds->pickUp = kit::sound::Click(3, 0.8f);
 

@@ -119,7 +119,11 @@ void DialActivity::AngleValue(float value) { StoreAngle(_angle, value, OnVariabl
 
 void DialActivity::VariableChangeHandler(float) {
   VibrateMedium();
-  SoundManagerDialActivity::Instance->PlaySingle(SoundManagerDialActivity::Instance->dialStart);
+  SoundManagerDialActivity& sounds = *SoundManagerDialActivity::Instance;
+  // Only an idle source takes a tick, so the one sounding is always `dialStart`.
+  if (sounds.efxSource->isPlaying()) return;
+  if (!sounds.dialStartTakes.empty()) sounds.dialStart = Random::Pick(sounds.dialStartTakes);
+  sounds.PlaySingle(sounds.dialStart);
 }
 
 void DialActivity::OnStart() {
@@ -143,7 +147,10 @@ void DialActivity::OnUpdate() {
     _selectableDial->SetAngle(0);
   } else {
     _selectableDial->SetAngle(_selectableDial->angle() - kReturnSpeed * Time::Delta());
-    if (!sounds.efxSource->isPlaying()) sounds.PlaySingle(sounds.dialBackward);
+    if (!sounds.efxSource->isPlaying()) {
+      if (!sounds.dialBackwardTakes.empty()) sounds.dialBackward = Random::Pick(sounds.dialBackwardTakes);
+      sounds.PlaySingle(sounds.dialBackward);
+    }
   }
 }
 

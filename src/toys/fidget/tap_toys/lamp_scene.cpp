@@ -1,5 +1,6 @@
 // A desk lamp on a wooden desk in a room at dusk. Its button, or its shade, switches it on, and the desk and the wall
 // light up.
+#include "kit/sound/varied_source.h"
 #include "toys/fidget/tap_toys/lamp.h"
 
 namespace dawdle::tap_toys {
@@ -163,8 +164,13 @@ void Build(Scene& scene) {
 
   const auto rules = scene.Create("Lamp Lights");
   const auto lights = rules->Add<LampLights>();
-  lights->lightOnAudioSource = kit::Source(rules, "On sound", kit::sound::Switch(0));
-  lights->lightOffAudioSource = kit::Source(rules, "Off sound", kit::sound::Switch(3, 0.85f));
+  // A push-button's click, a little deeper as it lets go, in takes of their own.
+  lights->lightOnAudioSource =
+      kit::TakesSource(rules, "On sound", kit::sound::Variants(kit::sound::Switch, 3))->Get<AudioSource>();
+  lights->lightOffAudioSource =
+      kit::TakesSource(rules, "Off sound",
+                       {kit::sound::Switch(3, 0.85f), kit::sound::Switch(4, 0.85f), kit::sound::Switch(5, 0.85f)})
+          ->Get<AudioSource>();
   const auto room = rules->Add<RoomLights>();
   room->camera = stage.camera;
   room->daylight = stage.light;

@@ -1,5 +1,7 @@
 #include "toys/satisfying/cleaning/cleaning.h"
 
+#include "kit/sound/varied_source.h"
+
 namespace dawdle::cleaning {
 namespace {
 
@@ -17,8 +19,12 @@ Ref<AudioSource> SourceOf(std::string_view name) {
   return found ? found->Get<AudioSource>() : Ref<AudioSource>();
 }
 
+/// Somewhere along the loop, so that strokes do not all begin alike.
+void StartLoop(const Ref<AudioSource>& loop) { loop->PlayFrom(Random::Float(0, loop->clip.length())); }
+
+/// On one of its takes, if it has them.
 void StartSource(std::string_view name) {
-  if (const auto source = SourceOf(name)) source->Play();
+  if (const auto source = SourceOf(name)) kit::PlayNewTake(source->object());
 }
 
 void StopSource(std::string_view name) {
@@ -118,9 +124,9 @@ void kr_DragDrop2D::OnPointerDrag() {
   if (InputBlocked()) return;
   VibrateMedium();
   if (Scene::Find("VacumSound")) {
-    vacuumAudioSource->PlayIfIdle();
+    if (!vacuumAudioSource->isPlaying()) StartLoop(vacuumAudioSource);
   } else if (Scene::Find("VacumSound1")) {
-    vacuumAudioSource1->PlayIfIdle();
+    if (!vacuumAudioSource1->isPlaying()) StartLoop(vacuumAudioSource1);
   }
   FollowAndTrace();
 }
@@ -167,7 +173,7 @@ void DragDrop2D::OnPointerDown() {
   offset = object()->position() - PointerWorld();
   GameManager::Instance->old_pos = object()->localPosition();
   if (InScene(kVacuumScene)) {
-    vacuumSound->Play();
+    StartLoop(vacuumSound);
     PlaySound();
     VibrateMedium();
   }
@@ -182,7 +188,7 @@ void DragDrop2D::OnPointerDrag() {
   }
   FollowAndTrace();
   if (InScene(kVacuumScene) && !vacuumSound->isPlaying() && !CompleteCheck::CompletionCheck) {
-    vacuumSound->Play();
+    StartLoop(vacuumSound);
     PlaySound();
   }
   const Vec3 at = object()->position();

@@ -1,5 +1,6 @@
 // A grimy mirror on the wall: spray it with foam, then wipe the foam off with a squeegee. One world unit is 100 units
 // of the art. The foam shows where the spray has been, and the glass where the blade has been, through masks.
+#include "kit/sound/varied_source.h"
 #include "toys/satisfying/cleaning/cleaning.h"
 
 namespace dawdle::cleaning {
@@ -119,7 +120,7 @@ Ref<Object> AddBottle(Ref<Object> tool) {
   animator->SetEnabled(false);
 
   kit::Source(bottle, "VacumSound", kit::sound::SprayLoop(), {.volume = 0.45f, .loop = true});
-  kit::Source(bottle, "cream_s", kit::sound::Squish(2, 1.3f), {.volume = 0.5f});
+  kit::TakesSource(bottle, "cream_s", kit::sound::Variants(kit::sound::Squish, 4, 1.3f), 0.5f);
   return bottle;
 }
 

@@ -87,7 +87,8 @@ void SawMovement::OnUpdate() {
 
 void SawMovement::VariableChangeHandler(float) {
   VibrateMedium();
-  if (!cuttingSound->isPlaying()) cuttingSound->Play();
+  // Somewhere along the rasp's strokes, so that each cut does not begin alike.
+  if (!cuttingSound->isPlaying()) cuttingSound->PlayFrom(Random::Float(0, cuttingSound->clip.length()));
   particles->SetActive(true);
   if (const auto system = particles->Get<ParticleSystem>()) system->Play();
   Tween::Y(SawParent, SawParent->position().y - kSink, 0.01f).Ease(Ease::Linear);

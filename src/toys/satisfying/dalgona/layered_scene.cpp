@@ -1,4 +1,5 @@
 // A comb of candy cells around a sugar charm, on a doily. Each cell takes three scrapes.
+#include "kit/sound/varied_source.h"
 #include "toys/satisfying/dalgona/dalgona_props.h"
 
 namespace dawdle::dalgona {
@@ -103,11 +104,11 @@ Ref<Object> AddModel(Scene& scene, const Flavour& flavour, Ref<Object> chooser, 
   rules->ModelController = chooser;
   const auto chips =
       kit::effects::Emitter(model, "Chips", kit::effects::Crumbs({.color = flavour.layers[0], .scale = 0.6f}));
-  const auto snap = kit::Source(model, kit::sound::Crunch(0, 1.5f), {.volume = 0.5f});
+  const Ref<Object> snap = kit::TakesSource(model, "Snap", kit::sound::Variants(kit::sound::Crunch, 4, 1.5f), 0.5f);
   rules->onBreak.Listen([=](Ref<Object> piece) {
     chips->object()->SetPosition(piece->position() + kBack * 0.3f);
     chips->Emit(4);
-    snap->PlayIfIdle();
+    kit::PlayTakeIfIdle(snap);
   });
 
   const auto candy = model->Create("Candy", kCandyCenter);

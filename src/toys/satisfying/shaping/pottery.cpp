@@ -31,7 +31,9 @@ void Pottery::OnPointerDrag() {
 }
 
 void Pottery::Sound() {
-  if (SoundOn() && handSound && !handSound->isPlaying()) handSound->Play();
+  // Somewhere along the loop, so that touches do not all begin alike.
+  if (SoundOn() && handSound && !handSound->isPlaying())
+    handSound->PlayFrom(Random::Float(0, handSound->clip.length()));
 }
 
 void Pottery::ChangePositionShape(bool grow) {

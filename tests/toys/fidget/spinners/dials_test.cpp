@@ -51,6 +51,31 @@ TEST(RotaryDial, EachHoleTurnsAsFarAsTheStopAndTheWheelWhirrsBack) {
   }
 }
 
+TEST(RotaryDial, TheWindingTicksAndTheReturnsRatchetGoThroughSeveralTakes) {
+  Driver driver;
+  driver.Open("RotaryDial");
+  SoundManagerDialActivity& sounds = *SoundManagerDialActivity::Instance;
+  std::vector<AudioClip> ticks, ratchets;
+  driver.aroundFrame = [&](const std::function<void()>& frame) {
+    frame();
+    if (!sounds.efxSource->isPlaying()) return;
+    const AudioClip& clip = sounds.efxSource->clip;
+    for (const auto& [takes, heard] :
+         {std::pair{&sounds.dialStartTakes, &ticks}, std::pair{&sounds.dialBackwardTakes, &ratchets}}) {
+      if (std::ranges::find(*takes, clip) != takes->end() && std::ranges::find(*heard, clip) == heard->end())
+        heard->push_back(clip);
+    }
+  };
+  driver.Down(0, "Numeral 0");
+  for (const Vec2 point : {Vec2(0.25f, 0.33f), Vec2(0.75f, 0.33f), Vec2(0.8f, 0.62f), Vec2(0.5f, 0.72f)})
+    driver.Move(0, Spot(point.x, point.y), 0.25f);
+  driver.Up(0);
+  driver.Wait(2);
+  driver.aroundFrame = {};
+  EXPECT_GT(ticks.size(), 1u);
+  EXPECT_GT(ratchets.size(), 1u);
+}
+
 TEST(RotaryDial, TheStopClunksAsTheFingerMeetsItAndClicksAsItLeaves) {
   Driver driver;
   driver.Open("RotaryDial");
@@ -159,6 +184,27 @@ TEST(GearSlider, TheLeverClunksOnceAtEachEndItReaches) {
             }),
             1);
   driver.Up(0);
+}
+
+TEST(GearSlider, EachEndClunksInSeveralTakesOfItsOwn) {
+  Driver driver;
+  driver.Open("GearSlider");
+  const auto clunk = Scene::Find("Lever")->Get<AudioSource>();
+  std::vector<AudioClip> far, near;
+  const auto note = [&](std::vector<AudioClip>& heard) {
+    if (std::ranges::find(heard, clunk->clip) == heard.end()) heard.push_back(clunk->clip);
+  };
+  driver.Down(0, "Stick");
+  for (int trip = 0; trip < 8; ++trip) {
+    driver.Move(0, Spot(0.5f, 0.2f), 0.3f);
+    note(far);
+    driver.Move(0, Spot(0.5f, 0.85f), 0.3f);
+    note(near);
+  }
+  driver.Up(0);
+  EXPECT_GT(far.size(), 1u);
+  EXPECT_GT(near.size(), 1u);
+  for (const AudioClip& clip : far) EXPECT_EQ(std::ranges::find(near, clip), near.end());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void LockZPosition::OnCollisionEnter(const Collision& collision) {
 
 void LockZPosition::OnTriggerEnter(Ref<Collider> other) {
   if (poted || other->object()->tag.find("Pot") == std::string::npos) return;
-  Play(kPocket);
+  Play(kPocket, 0.6f);  // It often drops straight after a cushion, whose knock still rings.
   if (object()->tag == "WhiteBall") {
     Game().wasFault = true;
     Game().faultMessage = StaticStrings::potedCueBall;

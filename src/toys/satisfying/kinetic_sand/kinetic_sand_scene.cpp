@@ -23,13 +23,14 @@ struct Mould {
 std::vector<Mould> Moulds() {
   const Color lime = Color::Hex(0xD8F2A8), rind = Color::Hex(0x4DBE7C), seed = Color::Hex(0x7A4A66);
   return {
+      // The castle comes first: the sand slicer next door already opens on a rainbow block.
+      {"Castle", {"0.0.0", "11111", "11211", "11211"}, {kit::kPink, kit::kViolet, kit::kYellow}, Color::Hex(0xC6F2E0)},
+      {"Melon", {"..0..", ".030.", "11111", "22222"}, {kit::kCoral, lime, rind, seed}, kWhite},
+      {"Chequers", {".010.", "01010", "10101", "01010"}, {kit::kTeal, Color::Hex(0xFFE3EE)}, Color::Hex(0xD9CFFA)},
       {"Rainbow",
        {"00000", "11111", "22222", "33333"},
        {kit::kCoral, kit::kYellow, kit::kMint, kit::kViolet},
        Color::Hex(0xBFE4FA)},
-      {"Castle", {"0.0.0", "11111", "11211", "11211"}, {kit::kPink, kit::kViolet, kit::kYellow}, Color::Hex(0xC6F2E0)},
-      {"Melon", {"..0..", ".030.", "11111", "22222"}, {kit::kCoral, lime, rind, seed}, kWhite},
-      {"Chequers", {".010.", "01010", "10101", "01010"}, {kit::kTeal, Color::Hex(0xFFE3EE)}, Color::Hex(0xD9CFFA)},
   };
 }
 

@@ -128,7 +128,8 @@ void AddMachine(Scene& scene) {
              {.at = {-1.2f + 1.2f * i, 2.1f, -1.2f}, .color = std::array{kit::kMint, kit::kYellow, kit::kCoral}[i]});
   }
   hood.Add(kit::RoundedBox({width - 0.8f, 0.16f, 0.3f}, 0.07f), {.at = {0, 1.2f, -1.2f}, .color = kit::kCream});
-  kit::Solid(scene, "Machine", hood.Baked({.strength = 0.6f}), kit::Plastic(), {0, kBeltTop - 0.3f, kBeltFar - 1.2f});
+  kit::Solid(scene, "Machine", hood.Baked({.strength = 0.6f, .extraTriangles = 0}), kit::Plastic(),
+             {0, kBeltTop - 0.3f, kBeltFar - 1.2f});
 }
 
 AudioClip BreakSound(int variant) {

@@ -42,7 +42,7 @@ MeshPtr CaseMesh() {
 MeshPtr WhiteKeyMesh(Color dot) {
   return kit::Assembly()
       .Add(kit::RoundedBox({kKeyPitch - 0.035f, 0.36f, kKeyLength}, 0.07f, 0.5f))
-      .Add(kit::Cylinder(0.12f, 0.03f, 0.012f, 0.45f), {.at = {0, 0.18f, -0.72f}, .color = dot})
+      .Add(kit::Cylinder(0.12f, 0.03f, 0.012f, 0.3f), {.at = {0, 0.18f, -0.72f}, .color = dot})
       .Build();
 }
 

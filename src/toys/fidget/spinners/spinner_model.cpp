@@ -73,7 +73,7 @@ MeshPtr SpinnerMesh(const Look& look, float detail) {
   spinner.Add(Bearing(detail))
       .Add(kit::Lathe({{0, -0.1f}, {0.44f, -0.1f}, {0.44f, 0.06f}, {0.3f, 0.14f}, {0, 0.16f}}, {.round = 0.05f}),
            {.at = {0, 0, -kThickness / 2 - 0.02f}, .turn = {-90, 0, 0}, .material = 2});
-  return spinner.Baked();
+  return spinner.Baked({.extraTriangles = 0.25f});
 }
 
 }  // namespace

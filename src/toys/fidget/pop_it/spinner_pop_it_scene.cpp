@@ -105,9 +105,9 @@ SpinnerShape Shape(int model) {
 template <class Press, class Model, class Touch>
 void Build(Scene& scene, int model) {
   kit::Stage(scene, {.backdrop = std::array{kit::Backdrop::Butter, kit::Backdrop::Mint, kit::Backdrop::Sky}[model],
-                     // The flower is the smallest across, so it is seen from closer.
-                     .width = model == 1 ? 4.05f : 4.4f,
-                     .target = {0, 0, 0.55f},
+                     // The flower is the smallest across, so it is seen from closer; the others sit lower.
+                     .width = std::array{4.1f, 4.05f, 4.35f}[model],
+                     .target = {0, 0, model == 1 ? 0.55f : 1.1f},
                      .pitch = 58});
   const SpinnerShape shape = Shape(model);
 
@@ -182,6 +182,8 @@ void Build(Scene& scene, int model) {
 }
 
 const IconShot kIcon{.center = {0.5f, 0.545f}, .size = 1.02f, .script = "down 0 0.5,0.4\nwait 0.6\nup 0"};
+/// The two that sit lower in their frames.
+const IconShot kLowIcon{.center = {0.5f, 0.61f}, .size = 1.02f, .script = "down 0 0.5,0.453\nwait 0.6\nup 0"};
 
 const Registration kSpinnerPopIt1(
     {.scene = "SpinnerPopIt1",
@@ -189,7 +191,7 @@ const Registration kSpinnerPopIt1(
      .categories = {Category::Fidget},
      .color = kit::kSky,
      .build = [](Scene& scene) { Build<BlendShapeManagerKorvel, ModelManagerKorvel, MultiTouchKorvel>(scene, 0); },
-     .icon = kIcon});
+     .icon = kLowIcon});
 
 const Registration kSpinnerPopIt2(
     {.scene = "SpinnerPopIt2",
@@ -205,7 +207,7 @@ const Registration kSpinnerPopIt3(
      .categories = {Category::Fidget},
      .color = kit::kYellow,
      .build = [](Scene& scene) { Build<BlendShapeManagerKorvel2, ModelManagerKorvel2, MultiTouchKorvel2>(scene, 2); },
-     .icon = kIcon});
+     .icon = kLowIcon});
 
 }  // namespace
 }  // namespace dawdle::pop_it

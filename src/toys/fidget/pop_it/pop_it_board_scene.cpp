@@ -16,7 +16,8 @@ constexpr Vec3 kLaid{-90.256f, 0, 0};  // The board is modelled lying down, and 
 BoardShape Shape() {
   BoardShape shape{.outline = kit::outline::RoundedRect(Vec2(kSide * kCell + 0.08f), 0.3f, 8),
                    .radius = kRadius,
-                   .bands = {kit::kCoral, kit::kOrange, kit::kYellow, kit::kMint, kit::kSky, kit::kViolet},
+                   // Two-tone stripes, so that it does not look like the rainbow flip pop-it.
+                   .bands = {kit::kTeal, kit::kMint, kit::kTeal, kit::kMint, kit::kTeal, kit::kMint},
                    .across = true};
   for (int row = 0; row < kSide; ++row) {
     for (int column = 0; column < kSide; ++column) {

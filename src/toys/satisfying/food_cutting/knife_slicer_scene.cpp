@@ -20,16 +20,18 @@ struct Food {
   int facePixels = 256;
 };
 
-MeshPtr LoafMesh() {
-  // A tin loaf: straight sides and a domed top, seen end on.
+/// A tin loaf seen end on: straight sides and a domed top that spreads a little over them.
+kit::Outline LoafEnd() {
   kit::Outline end{{-0.8f, 0}, {0.8f, 0}, {0.8f, 0.62f}};
   for (int step = 0; step <= 12; ++step) {
     const float angle = 180.f * step / 12;
     end.push_back({0.84f * std::cos(glm::radians(angle)), 0.62f + 0.36f * std::sin(glm::radians(angle))});
   }
   end.push_back({-0.8f, 0.62f});
-  return kit::Extrude(end, 2, {.bevel = 0.08f});
+  return end;
 }
+
+MeshPtr LoafMesh() { return kit::Extrude(LoafEnd(), 2, {.bevel = 0.08f}); }
 
 MeshPtr RollMesh() {
   return kit::Placed(kit::Cylinder(0.56f, 2, 0.05f, 1.2f), {.at = {0, 0.56f, 0}, .turn = {90, 0, 0}});
@@ -59,10 +61,16 @@ MeshPtr SalamiMesh() {
 void CrumbFace(kit::Sketch& s) {
   s.Background(Color::Hex(0xFBEBCB));
   Dice dice(3);
-  for (int i = 0; i < 70; ++i) {
-    s.Ellipse({dice.Float(20, 236), dice.Float(20, 236)}, {dice.Float(2, 7), dice.Float(2, 5)}, dice.Float(0, 180))
+  for (int i = 0; i < 110; ++i) {
+    s.Ellipse({dice.Float(20, 492), dice.Float(20, 492)}, {dice.Float(3, 12), dice.Float(3, 8)}, dice.Float(0, 180))
         .Fill(Color::Hex(0xE8CF9E));
   }
+  // The crust round the cut face: the loaf's end mapped onto the picture, which covers the face's bounds.
+  kit::Outline crust;
+  for (const Vec2 point : LoafEnd())
+    crust.push_back({(point.x + 0.84f) / 1.68f * 512, (0.98f - point.y) / 0.98f * 512});
+  s.Polygon(crust).Stroke(Color::Hex(0xF3D6A4), 40);
+  s.Polygon(crust).Stroke(Color::Hex(0xD98E48), 20);
 }
 
 void RollFace(kit::Sketch& s) {
@@ -101,7 +109,7 @@ void SalamiFace(kit::Sketch& s) {
 
 const std::vector<Food>& Foods() {
   static const std::vector<Food> all{
-      {"Loaf", LoafMesh, kit::Matte(Color::Hex(0xE3A05A)), CrumbFace},
+      {"Loaf", LoafMesh, kit::Matte(Color::Hex(0xE3A05A)), CrumbFace, 512},
       {"Roll", RollMesh, kit::Matte(Color::Hex(0xE9906B)), RollFace},
       {"Salami", SalamiMesh, kit::Silicone().With(&Material::grain, Grain::Speckle).With(&Material::grainScale, 38.f),
        SalamiFace, 512},

@@ -81,28 +81,30 @@ void RollFace(kit::Sketch& s) {
 }
 
 void SalamiFace(kit::Sketch& s) {
-  // Red meat marbled darker and lighter, flecks of fat and pepper, inside a thin rind and casing.
+  // Red meat marbled softly darker and lighter, flecks of fat and pepper, inside a thin rind and casing.
   const Vec2 middle = s.center();
-  s.Background(Color::Hex(0xC7434F));
+  s.Background(Color::Hex(0xC23F4C));
   Dice dice(5);
-  for (int i = 0; i < 36; ++i) {
-    const Color tone = i % 2 ? Color::Hex(0xAF3344, 0.55f) : Color::Hex(0xDA5E63, 0.5f);
-    s.Ellipse(middle + dice.InCircle() * 210.f, {dice.Float(18, 44), dice.Float(12, 30)}, dice.Float(0, 180))
-        .Fill(tone);
+  for (const Color tone : {Color::Hex(0xA32C3C), Color::Hex(0xD65E68)}) {
+    for (int i = 0; i < 18; ++i) {
+      s.Ellipse(middle + dice.InCircle() * 200.f, {dice.Float(20, 46), dice.Float(12, 28)}, dice.Float(0, 180));
+    }
+    s.Shadow(14, {}, tone);
   }
-  for (int i = 0; i < 80; ++i) {
+  for (int i = 0; i < 130; ++i) {
     // Each fleck is two or three overlapping blobs, so that none is a plain round.
-    const Vec2 at = middle + dice.InCircle() * 212.f;
-    const float size = i < 12 ? dice.Float(10, 16) : dice.Float(4, 9);
-    const Color fat = dice.Float() < 0.7f ? Color::Hex(0xFCEBE4) : Color::Hex(0xF6CFC8);
+    const Vec2 at = middle + dice.InCircle() * 214.f;
+    const float size = i < 24 ? dice.Float(11, 18) : dice.Float(4, 10);
+    const Color fat = dice.Float() < 0.75f ? Color::Hex(0xFCEDE6) : Color::Hex(0xF5CFC8);
     for (int blob = dice.Int(2, 4); blob > 0; --blob) {
       s.Ellipse(at + dice.InCircle() * size * 0.7f, {size * dice.Float(0.6f, 1), size * dice.Float(0.45f, 0.8f)},
-                dice.Float(0, 180))
-          .Fill(fat);
+                dice.Float(0, 180));
     }
+    s.Fill(fat);
   }
-  for (int i = 0; i < 16; ++i)
+  for (int i = 0; i < 18; ++i) {
     s.Circle(middle + dice.InCircle() * 205.f, dice.Float(2.5f, 4.5f)).Fill(Color::Hex(0x4A2630));
+  }
   s.Circle(middle, 238).Stroke(Color::Hex(0xE9A3A3), 7);
   s.Circle(middle, 249).Stroke(Color::Hex(0x8C3A42), 14);
 }

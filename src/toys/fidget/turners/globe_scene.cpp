@@ -214,6 +214,12 @@ void DrawMap(kit::Sketch& s) {
   for (const Patch& patch : kForests) blob(patch.place, patch.radii, patch.degrees);
   s.Shadow(size.x / 150, {}, forest);
   s.Unclip();
+  // Small islands out at sea: Hawaii, Fiji, Tahiti, the Azores, Sri Lanka, Taiwan and Hainan.
+  for (const Vec2 island : {Vec2(-156, 20), Vec2(-158.5, 21.8), Vec2(178, -17.8), Vec2(-149.5, -17.6), Vec2(-27, 38.5),
+                            Vec2(80.7, 7.7), Vec2(121, 23.7), Vec2(109.7, 19.2)}) {
+    blob(island, {1.1f, 0.9f});
+  }
+  s.Stroke(shallow, size.x / 180).Fill(land);
   for (const Coast& coast : Lands()) shape(coast);
   s.Stroke(Color::Hex(0x46B684), size.x / 500);
   // Inland seas, ice and the frozen Arctic.

@@ -92,7 +92,8 @@ class TurnCard : public Component {
   }
 };
 
-/// Lights the rims of the three cells that won as soon as the last bean lands, until the next game.
+/// Lights the rims of the three cells that won as soon as the last bean lands, and pales the dimples left unplayed,
+/// until the next game.
 class WinningLine : public Component {
  public:
   std::vector<Ref<MeshRenderer>> rims;  ///< Cell by cell.
@@ -111,10 +112,17 @@ class WinningLine : public Component {
       rims.at(cell)->material = lit ? kit::Glow(kit::kYellow) : kit::Silicone(kit::kViolet);
       const auto order = static_cast<float>(std::ranges::find(*won, cell) - std::begin(*won));
       if (lit) Tween::PunchScale(rims.at(cell)->object(), Vec3(0.3f), 0.6f, 3).Delay(0.25f + 0.15f * order);
+      if (_lit && !mark(cell).empty()) continue;
+      const Ref<Object> dimple = rims.at(cell)->object()->parent()->FindChild("Dimple");
+      if (_lit || _paled.contains(cell)) kit::MaterialOf(dimple) = kit::Silicone(_lit ? kUnplayed : kit::kYellow);
+      if (_lit) _paled.insert(cell);
     }
+    if (!_lit) _paled.clear();
   }
 
+  static constexpr Color kUnplayed = kit::kViolet.Lighter(0.55f);
   bool _lit = false;
+  std::set<int> _paled;  ///< Cells whose dimple this paled.
 };
 
 /// Returns the rim round it.

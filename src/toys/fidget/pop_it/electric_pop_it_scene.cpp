@@ -129,7 +129,7 @@ Template Board(const BoardShape& shape) {
   return [&shape](Parent parent) {
     const auto board = kit::Solid(parent, shape.name, BodyMesh(shape), kit::Plastic());
     board->tag = "Finish";
-    // The power lamp, lit while the game runs.
+    // The power lamp, which stays lit.
     kit::Solid(board, "Lamp", kit::Sphere(0.12f, 0.5f), kit::Glow(kit::kMint),
                {0.85f, ChinCentre(shape), kFront - 0.02f}, {}, Vec3(1, 1, 0.6f));
     const float bottom = ChinCentre(shape) - kChin.y / 2, top = shape.size.y / 2 + kCaseMargin;

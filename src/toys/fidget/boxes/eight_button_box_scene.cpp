@@ -55,16 +55,53 @@ MeshPtr LegendMesh(int i) {
   }
 }
 
+/// Lights a key and its symbol while it is down, and shows it large on the screen for a moment after.
+class PadLights : public Component {
+ public:
+  std::array<Ref<MeshRenderer>, 8> caps, legends;
+  std::array<Ref<Object>, 8> keys, symbols;
+  std::vector<Ref<Object>> meter;  ///< Hidden while a symbol shows.
+
+ private:
+  static constexpr float kShowSeconds = 0.9f;
+
+  void OnLateUpdate() override {
+    for (int i = 0; i < 8; ++i) {
+      const float depth = Clamp01(keys[i]->localPosition().y / kKeyTravel);
+      legends[i]->material.emission = Color(1, 0.96f, 0.86f, 0.85f * depth);
+      caps[i]->material.emission = Color(1, 0.9f, 0.8f, 0.22f * depth);
+      if (depth > 0.5f && !_down[i]) Show(i);
+      _down[i] = depth > 0.5f;
+    }
+    if (_shown >= 0 && (_left -= Time::Delta()) <= 0) Show(-1);
+  }
+
+  void Show(int key) {
+    _shown = key;
+    _left = kShowSeconds;
+    for (int i = 0; i < 8; ++i) symbols[i]->SetActive(i == key);
+    for (const Ref<Object>& part : meter) part->SetActive(key < 0);
+    if (key >= 0) Tween::Scale(symbols[key], 1, 0.18f).From(0.6f).Ease(Ease::OutBack);
+  }
+
+  std::array<bool, 8> _down{};
+  int _shown = -1;
+  float _left = 0;
+};
+
 /// A dark screen that shows three bars of a little level meter and a dot.
-void AddScreen(Ref<Object> pad) {
+std::vector<Ref<Object>> AddScreen(Ref<Object> pad) {
   kit::Solid(pad, "Screen", Plate({kSize.x - 0.6f, 0.82f}, 0.04f, 0.12f), kit::Plastic(kit::kInk), {0, kTop, kScreenZ});
   const std::array widths{1.1f, 0.7f, 0.9f};
+  std::vector<Ref<Object>> meter;
   for (int row = 0; row < 3; ++row) {
-    kit::Solid(pad, fmt::format("Screen bar {}", row + 1), kit::RoundedBox({widths[row], 0.02f, 0.1f}, 0.01f, 0.5f),
-               kit::Glow(kit::kMint), {-0.55f + widths[row] / 2, kTop + 0.05f, kScreenZ + 0.2f - 0.2f * row});
+    meter.push_back(kit::Solid(pad, fmt::format("Screen bar {}", row + 1),
+                               kit::RoundedBox({widths[row], 0.02f, 0.1f}, 0.01f, 0.5f), kit::Glow(kit::kMint),
+                               {-0.55f + widths[row] / 2, kTop + 0.05f, kScreenZ + 0.2f - 0.2f * row}));
   }
   kit::Solid(pad, "Screen dot", kit::Cylinder(0.08f, 0.02f, 0.01f, 0.5f), kit::Glow(kit::kCoral),
              {0.62f, kTop + 0.05f, kScreenZ + 0.2f});
+  return meter;
 }
 
 void Build(Scene& scene) {
@@ -83,6 +120,7 @@ void Build(Scene& scene) {
              {0, 0, kSize.z / 2 + 0.1f});
 
   const auto rules = pad->Add<BoxActivity1>();
+  const auto lights = pad->Add<PadLights>();
   rules->buttondownval = kKeyTravel, rules->buttonupval = 0;
   for (int i = 0; i < 8; ++i) {
     const Vec3 at((i % 2 - 0.5f) * kPitch, kTop, kKeysZ + (1.5f - i / 2) * kPitch);
@@ -91,10 +129,18 @@ void Build(Scene& scene) {
                {0, -0.04f, 0});
     const auto key =
         Part(seat, fmt::format("button{}", i + 1), kit::Placed(KeycapMesh(), {.scale = kKeyScale}), kit::Plastic());
-    kit::Solid(key, "Legend", kit::Placed(LegendMesh(i), {.scale = kKeyScale}), kit::Plastic(kit::kCream),
-               {0, 0.3f * kKeyScale, 0});
+    const auto legend = kit::Solid(key, "Legend", kit::Placed(LegendMesh(i), {.scale = kKeyScale}),
+                                   kit::Plastic(kit::kCream), {0, 0.3f * kKeyScale, 0});
     rules->c[i] = key;
     rules->Buttons.push_back(key->Get<MeshRenderer>());
+    lights->keys[i] = key;
+    lights->caps[i] = key->Get<MeshRenderer>();
+    lights->legends[i] = legend->Get<MeshRenderer>();
+    const auto symbol =
+        kit::Solid(pad, fmt::format("Screen symbol {}", i + 1), kit::Placed(LegendMesh(i), {.scale = 2.6f}),
+                   kit::Glow(kit::kMint), {-0.08f, kTop + 0.02f, kScreenZ});
+    symbol->SetActive(false);
+    lights->symbols[i] = symbol;
   }
   rules->ButtonsMaterialColos = {kit::kCoral, kit::kOrange, kit::kYellow, kit::kMint,
                                  kit::kTeal,  kit::kSky,    kit::kViolet, kit::kPink};
@@ -102,7 +148,7 @@ void Build(Scene& scene) {
   rules->BackColos = {kit::kCream, Color::Hex(0xDDEBFA), Color::Hex(0xE3F5EA), Color::Hex(0xECE6FF),
                       Color::Hex(0xFFE9D6)};
   rules->btsound = Varied(pad, "Key sound", sound::Key, 1, 0.9f)->object();
-  AddScreen(pad);
+  lights->meter = AddScreen(pad);
 }
 
 const Registration kEightButtonBox({.scene = "EightButtonBox",

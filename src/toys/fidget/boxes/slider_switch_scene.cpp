@@ -16,6 +16,13 @@ constexpr float kTravelMiddle = (ButtonOnOffActivity::kOnY + ButtonOnOffActivity
 constexpr float kHub = 2.45f;
 const Color kBladeOff = Color::Hex(0xDDE3EC), kBladeOn = Color::Hex(0xFFC93C);
 
+/// The blades without their bevel or cap, for the faint trails that follow them.
+MeshPtr TrailMesh() {
+  const kit::Outline blade = kit::outline::Spline(
+      {{0, 0.05f}, {0.22f, 0.25f}, {0.35f, 0.7f}, {0.22f, 1.05f}, {0, 1.1f}, {-0.18f, 0.8f}, {-0.1f, 0.3f}}, true, 3);
+  return kit::Assembly().AddAround(4, kit::Extrude(blade, 0.02f, {.detail = 0.3f}), {}, kForward).Build();
+}
+
 MeshPtr RotorMesh() {
   const kit::Outline blade = kit::outline::Spline(
       {{0, 0.05f}, {0.22f, 0.25f}, {0.35f, 0.7f}, {0.22f, 1.05f}, {0, 1.1f}, {-0.18f, 0.8f}, {-0.1f, 0.3f}}, true, 5);
@@ -24,6 +31,29 @@ MeshPtr RotorMesh() {
       .Add(kit::Placed(DomeCap(0.26f, 0.16f), {.turn = {-90, 0, 0}}), {.at = {0, 0, -0.04f}})
       .Build();
 }
+
+/// Faint copies of the blades trailing behind them, as the eye smears a fast fan; they fade as it slows.
+class BladeBlur : public Component {
+ public:
+  std::vector<Ref<MeshRenderer>> trails;
+  Ref<MeshRenderer> blades;
+
+ private:
+  static constexpr float kFullSpeed = 700;  ///< Degrees a second at which the blur is at its strongest.
+
+  void OnLateUpdate() override {
+    const float angle = object()->localEuler().z;
+    const float speed = std::abs(DeltaAngle(_last, angle)) / std::max(Time::Delta(), 1e-4f);
+    _last = angle;
+    const float strength = Clamp01(speed / kFullSpeed);
+    for (size_t i = 0; i < trails.size(); ++i) {
+      trails[i]->SetEnabled(strength > 0.05f);
+      trails[i]->material.color = blades->material.color.WithAlpha(strength * 0.42f / (1 + i));
+    }
+  }
+
+  float _last = 0;
+};
 
 void AddFan(Ref<Object> base, ButtonOnOffActivity& rules) {
   kit::Solid(base, "Post", kit::Cylinder(0.1f, kHub - kTop + 0.1f, 0.04f), kit::Metal(), {0, (kHub + kTop) / 2, 0.35f});
@@ -35,6 +65,16 @@ void AddFan(Ref<Object> base, ButtonOnOffActivity& rules) {
                             .Build();
   kit::Solid(base, "Guard", guard, kit::Plastic(kit::kSky), {0, kHub, 0.08f});
   const auto rotor = kit::Solid(base, "Rotor", RotorMesh(), kit::Plastic(kBladeOff), {0, kHub, 0.1f});
+  const MeshPtr trailMesh = TrailMesh();
+  const auto blur = rotor->Add<BladeBlur>();
+  blur->blades = rotor->Get<MeshRenderer>();
+  for (int i = 1; i <= 3; ++i) {
+    const auto trail = kit::Solid(rotor, fmt::format("Blade trail {}", i), trailMesh, kit::Plastic(kBladeOn),
+                                  {0, 0, 0.012f * i}, {0, 0, 11.f * i});
+    trail->Get<MeshRenderer>()->castShadows = false;
+    trail->Get<MeshRenderer>()->SetEnabled(false);
+    blur->trails.push_back(trail->Get<MeshRenderer>());
+  }
   Tween::LocalRotate(rotor, {0, 0, -360}, 0.45f, Turn::Added)
       .Ease(Ease::Linear)
       .Loops(Tween::kForever, Loop::Incremental)

@@ -35,6 +35,7 @@ void PipeCreating::Break(Ref<Object> pipe, Ref<Collider> collider) {
   kit::PlayTake(Sound);
   VibrateMedium();
   const Vec3 middle = Physics::ColliderBounds(*pipe).center();
+  if (onBreak) onBreak(middle);
   for (const Ref<Object>& segment : pipe->children()) {
     if (const auto body = segment->Get<RigidBody>()) {
       body->isKinematic = false;

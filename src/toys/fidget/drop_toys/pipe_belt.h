@@ -13,9 +13,10 @@ class PipeCreating : public Component {
  public:
   static constexpr float SCROLL_SPEED = 0.03f;  ///< Of the belt's texture, for a belt that has one.
 
-  Ref<Object> PipeParent;       ///< Carries the pipes along; something else moves it.
-  Ref<Object> Sound;            ///< Its audio source plays the break.
-  std::vector<Template> pipes;  ///< Each: a collider tagged `kPipeTag` over child segments with rigid bodies.
+  Ref<Object> PipeParent;             ///< Carries the pipes along; something else moves it.
+  Ref<Object> Sound;                  ///< Its audio source plays the break.
+  std::vector<Template> pipes;        ///< Each: a collider tagged `kPipeTag` over child segments with rigid bodies.
+  std::function<void(Vec3)> onBreak;  ///< The scene's show of a break, at the pipe's middle.
 
   static constexpr float kSpawnY = 0.7f, kSpawnZ = 12, kSpawnHalfWidth = 2.75f;
   static constexpr float kBoardingDelay = 0.9f;  ///< Seconds from a pipe's making to its boarding the belt.

@@ -158,6 +158,11 @@ void Build(Scene& scene) {
   for (int i = 0; i < 4; ++i) breaks.push_back(BreakSound(i));
   maker->Sound = kit::TakesSource(rules, "Break sound", breaks);
   maker->pipes = Pipes();
+  // The collars spring off with a flash and a puff.
+  maker->onBreak = [](Vec3 at) {
+    kit::effects::Burst(at, kit::effects::Sparks({.color = kWhite, .scale = 2.2f}));
+    kit::effects::Burst(at, kit::effects::Dust({.color = kWhite, .scale = 1.8f, .count = 8}));
+  };
   kit::Label(kit::Hud(scene), "Caption", Place::Top({0, -117}), "Tap the pipes", {.size = 52});
 
   const auto conveyor = Scene::Find("Belt")->Add<ConveyorBelt>();

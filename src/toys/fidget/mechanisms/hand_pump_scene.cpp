@@ -30,6 +30,23 @@ class GaugeNeedle : public Component {
   }
 };
 
+/// A puff of air from the nozzle when the full balloon is let go.
+class ReleasePuff : public Component {
+ public:
+  Ref<HandPump> toy;
+  Vec3 nozzle;
+
+ private:
+  void OnLateUpdate() override {
+    if (_strokes == static_cast<int>(HandPump::kSizes.size()) && toy->count == 0) {
+      kit::effects::Burst(nozzle, kit::effects::Dust({.color = kWhite, .scale = 3, .count = 14, .flat = true}));
+    }
+    _strokes = toy->count;
+  }
+
+  int _strokes = 0;
+};
+
 const std::array kBalloonColors{kit::kCoral, kit::kSky, kit::kYellow, kit::kMint, kit::kViolet, kit::kPink};
 
 std::vector<Sprite> BalloonSprites() {
@@ -96,6 +113,9 @@ void Build(Scene& scene) {
   toy->sound1 = kit::Source(scene, "Release sound", ReleaseSound())->object();
   toy->baloons = BalloonSprites();
   needle->Add<GaugeNeedle>()->balloon = balloon;
+  const auto puff = pump->Add<ReleasePuff>();
+  puff->toy = toy;
+  puff->nozzle = balloon->position() + Vec3(0, 0.3f, -0.1f);
   toy->handTutorialIcon = kit::HintHand(kit::Hud(scene), "Hint", Place::Center({0, -30}), {.target = handle})->object();
 }
 

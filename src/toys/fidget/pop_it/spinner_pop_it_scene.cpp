@@ -165,14 +165,26 @@ void Build(Scene& scene, int model) {
     dial->popSound = kit::sound::Variants(kit::sound::Pop, 6, 0.9f);
   });
 
-  // Every pop earns a coin.
+  // Every pop earns a coin, and the last pop of a round throws confetti and stars off the spinner with a chime.
   struct CoinPerPop : Component {
     Ref<SpinnerTouch> touch;
+    Ref<AudioSource> cheer;
+    int total = 0, popped = 0;
     void OnMessage(std::string_view message) override {
-      if (message == "IncrementCounter") touch->AddCoin(touch->spiner->position());
+      if (message != "IncrementCounter") return;
+      touch->AddCoin(touch->spiner->position());
+      if (++popped < total) return;
+      popped = 0;
+      const Vec3 hub = touch->spiner->position() + Vec3(0, 0.3f, 0);
+      kit::effects::Burst(hub, kit::effects::Confetti({.scale = 0.7f}));
+      kit::effects::Burst(hub, kit::effects::Stars({.color = kWhite, .scale = 1.6f}));
+      if (SoundOn()) cheer->Play();
     }
   };
-  rules->Add<CoinPerPop>()->touch = touch;
+  const auto coins = rules->Add<CoinPerPop>();
+  coins->touch = touch;
+  coins->total = static_cast<int>(shape.bubbles.size());
+  coins->cheer = kit::Source(rules, kit::sound::Success(0), {.volume = 0.5f});
 
   const auto hud = kit::Hud(scene);
   kit::ScoreChip(hud, "TxtCoins", Place::Top({0, -290}), std::to_string(SpinnerTouch::Coins()),

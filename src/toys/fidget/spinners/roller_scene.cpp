@@ -21,9 +21,14 @@ MeshPtr RollerMesh() {
                                    .fluteFrom = -half + 0.1f,
                                    .fluteTo = half - 0.1f,
                                    .detail = 1.1f});
+  // Every fourth rib is teal, so that the roller is seen to turn.
+  const MeshPtr striped = kit::Recolored(ribs, [](Vec3 p, Vec3) {
+    const float degrees = Degrees(std::atan2(p.z, p.x)) + 360 + 7.5f;
+    return std::fmod(degrees, 60.f) < 15 ? kit::kTeal : kit::kMint;
+  });
   const MeshPtr band = kit::Torus(kRadius - 0.02f, 0.075f, 0.8f);
   return kit::Assembly()
-      .Add(ribs, {.turn = {0, 0, 90}, .color = kit::kMint})
+      .Add(striped, {.turn = {0, 0, 90}})
       .Add(band, {.at = {-0.5f, 0, 0}, .turn = {0, 0, 90}, .color = kit::kCream})
       .Add(band, {.at = {0.5f, 0, 0}, .turn = {0, 0, 90}, .color = kit::kCream})
       .AddPair(kit::Cylinder(0.4f, 0.14f, 0.05f, 0.7f),

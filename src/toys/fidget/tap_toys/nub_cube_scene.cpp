@@ -39,13 +39,23 @@ MeshPtr NubMesh(float height, float radius, float detail) {
   return kit::Lathe(profile, {.smooth = true, .detail = detail});
 }
 
-/// A soft sound for each nub, which the rules leave silent.
+/// A soft sound for each nub, which the rules leave silent, and a glow that fades from a nub just touched.
 class NubVoice : public Component {
  public:
   std::vector<AudioClip> takes;
+  Ref<MeshRenderer> look;
 
  private:
+  static constexpr float kGlowSeconds = 0.6f;
+
+  void OnUpdate() override {
+    if (_glow <= 0) return;
+    _glow = std::max(0.f, _glow - Time::Delta() / kGlowSeconds);
+    look->material.emission = look->material.color.Lighter(0.5f).WithAlpha(0.4f * _glow * _glow);
+  }
+
   void OnTriggerEnter(Ref<Collider> other) override {
+    _glow = 1;
     // A fingertip between nubs presses several in one frame: one voice for them all, or they sum to a shout.
     static PerRun<int64_t> lastFrame{-1};
     if (Time::Frame() == *lastFrame) return;
@@ -55,6 +65,8 @@ class NubVoice : public Component {
     source->pitch = Random::Float(0.92f, 1.1f);
     source->Play();
   }
+
+  float _glow = 0;
 };
 
 void AddNub(Parent face, const Look& look, int row, int column, const std::vector<AudioClip>& takes) {
@@ -76,7 +88,9 @@ void AddNub(Parent face, const Look& look, int row, int column, const std::vecto
                  {0, 0, -NubCubeTrigger::kRestZ}, {90, 0, 0}, {1, 1 / kFaceDepthScale, 1});
   bend->Add<MeshBend>();
   kit::Source(nub, takes[0]);
-  nub->Add<NubVoice>()->takes = takes;
+  const auto voice = nub->Add<NubVoice>();
+  voice->takes = takes;
+  voice->look = bend->Get<MeshRenderer>();
 }
 
 /// A thick silicone disc facing the camera, with a rolled rim and a recess that the fronds stand in. Returns the frame

@@ -24,6 +24,7 @@ struct Crushable {
   Vec3 box;
   AudioClip (*sound)(int, float);
   float pitch = 1;
+  Color crumbs;  ///< Of what the rollers grind out of it.
 };
 
 MeshPtr AppleMesh() {
@@ -59,16 +60,33 @@ MeshPtr CubeMesh() { return kit::RoundedBox(Vec3(1.05f), 0.22f); }
 
 const std::vector<Crushable>& Crushables() {
   static const std::vector<Crushable> all{
-      {"Apple", AppleMesh, kit::Plastic(), kit::Matte(Color::Hex(0xFFF1D6)), Vec3(1.2f, 1.1f, 1.2f),
-       kit::sound::Crunch},
-      {"Mug", MugMesh, kit::Ceramic(kWhite), kit::Ceramic(kit::kCream), Vec3(1.3f, 1.0f, 1.1f), kit::sound::Crack,
-       0.8f},
+      {"Apple", AppleMesh, kit::Plastic(), kit::Matte(Color::Hex(0xFFF1D6)), Vec3(1.2f, 1.1f, 1.2f), kit::sound::Crunch,
+       1, kit::kCoral},
+      {"Mug", MugMesh, kit::Ceramic(kWhite), kit::Ceramic(kit::kCream), Vec3(1.3f, 1.0f, 1.1f), kit::sound::Crack, 0.8f,
+       kit::kSky},
       {"Chocolate", ChocolateMesh, kit::Plastic(), kit::Matte(Color::Hex(0x7A4A2E)), Vec3(1.5f, 0.4f, 1.0f),
-       kit::sound::Crunch, 0.75f},
+       kit::sound::Crunch, 0.75f, Color::Hex(0x8A5A3C)},
       {"Jelly Cube", CubeMesh, kit::Jelly(kit::kTeal), kit::Jelly(Color::Hex(0x9BE7E5)), Vec3(1.05f),
-       kit::sound::Squish},
+       kit::sound::Squish, 1, kit::kTeal},
   };
   return all;
+}
+
+/// What comes out under the rollers while they grind: a trickle of crumbs that lands on the bin, and a puff.
+void GrindOut(const Crushable& kind) {
+  const Vec3 gap = At(0, kRollerY - 0.5f, -0.3f);
+  for (const Color color : {kind.crumbs, kind.inside.color}) {
+    ParticleSettings trickle = kit::effects::Crumbs({.color = color, .scale = 1.7f});
+    trickle.bursts = {{0, 10}};
+    trickle.rate = 26;
+    trickle.duration = 1.4f;
+    trickle.extents = {0.9f, 0.1f, 0.6f};
+    trickle.speed = {0.3f, 1.4f};
+    trickle.lifetime = {1.2f, 1.6f};
+    trickle.floor = At(0, 1.55f).y;
+    kit::effects::Burst(gap, trickle, -kUp);
+  }
+  kit::effects::Burst(gap, kit::effects::Dust({.color = kind.inside.color, .scale = 1.4f}), -kUp);
 }
 
 Template CrushableTemplate(const Crushable& kind) {
@@ -76,6 +94,7 @@ Template CrushableTemplate(const Crushable& kind) {
     const Ref<Object> whole = parent.Create("Crushable");
     whole->Add<BoxCollider>(kind.box);
     const auto logic = whole->Add<CrusherLogic>();
+    logic->onBreak = [&kind] { GrindOut(kind); };
     const MeshPtr mesh = kit::Cached("Crushable " + kind.name, kind.mesh);
     int number = 0;
     for (const kit::Shard& shard : kit::Fracture(mesh, kPieces, 7)) {

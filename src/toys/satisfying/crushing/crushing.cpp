@@ -89,6 +89,7 @@ Sequence CrusherLogic::DestroyObject() {
   if (const auto body = Get<RigidBody>()) Destroy(Ref<Component>(body));
   for (const Ref<Collider>& collider : object()->GetAll<Collider>()) Destroy(Ref<Component>(collider));
   for (const Ref<Object>& piece : objects) FreePiece(piece);
+  if (onBreak) onBreak();
   co_await Seconds(1.6f);
   for (const Ref<Object>& piece : objects) {
     if (piece) Tween::Scale(piece, 0, 0.35f).Ease(Ease::InBack);  // Gone, rather than vanished.

@@ -64,6 +64,7 @@ class CrusherLogic : public Component {
   float timer = 0;
   bool justOnetime2 = true;  ///< Not broken yet.
   Ref<AudioSource> ac;
+  std::function<void()> onBreak;  ///< The scene's show of the break, if any.
 
   Sequence DestroyObject();
 

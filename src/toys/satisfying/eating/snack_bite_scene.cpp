@@ -8,10 +8,11 @@ namespace {
 constexpr Vec3 kPlateHome{0, 0.7f, 0};
 constexpr float kPlateWidth = 8.6f, kSnackWidth = 6.4f, kBiteWidth = 1.9f;
 constexpr float kPlateSeconds = 0.8f;
-constexpr int kSnackMask = 1, kShadowMask = 2;
+constexpr int kSnackMask = 1, kShadowMask = 2, kEdgeMask = 3;
 constexpr Vec3 kShadowShift{0.08f, -0.12f, 0};  ///< Away from the light, which comes from the upper left.
+constexpr float kEdgeInset = 0.84f;             ///< How far in from a bite's outline the bitten edge ends.
 
-enum Order { kPlate, kBiteShadow, kSnack };
+enum Order { kPlate, kBiteEdge, kSnackShadow, kSnack };
 
 struct Snack {
   const char* name;
@@ -32,6 +33,11 @@ Sprite SnackArt(int snack) {
   return kit::Svg(fmt::format("snack_bite/{}.svg", kSnacks[snack].name), {.pixels = 640}).WithWidth(kSnackWidth);
 }
 
+/// What a snack looks like where it is bitten through: its crumb, flesh or bread.
+Sprite InsideArt(int snack) {
+  return kit::Svg(fmt::format("snack_bite/{}_inside.svg", kSnacks[snack].name), {.pixels = 640}).WithWidth(kSnackWidth);
+}
+
 /// Crumbs fly from a fresh bite, in the colour of the snack.
 class BiteCrumbs : public Component {
  public:
@@ -43,13 +49,20 @@ class BiteCrumbs : public Component {
   }
 };
 
-/// Puts the lit part of a bite's shadow in place once the bite stands where it was made, whichever way it is turned.
-class BiteShadow : public Component {
+/// Keeps the snack's shadow and bitten edge drawn from the snack on the plate, whichever it is.
+class SnackLayers : public Component {
  public:
-  Ref<Object> lit;
+  Ref<Eating> eating;
+  Ref<SpriteRenderer> shadow, edge;
 
  private:
-  void OnStart() override { lit->SetPosition(object()->position() + kShadowShift); }
+  void OnLateUpdate() override {
+    if (shown == eating->current()) return;
+    shown = eating->current();
+    shadow->sprite = eating->eatingObjectRenderer->sprite;
+    edge->sprite = InsideArt(shown);
+  }
+  int shown = -1;
 };
 
 Template Bite(const Ref<Eating>& eating) {
@@ -57,18 +70,20 @@ Template Bite(const Ref<Eating>& eating) {
     const auto bite = parent.Create("Bite");
     bite->Add<BiteCrumbs>()->color = kCrumbs[eating ? eating->current() : 0];
     const Sprite shape = kit::Svg("snack_bite/bite.svg", {.pixels = 190}).WithWidth(kBiteWidth);
-    bite->Add<SpriteMask>(shape)->maskGroup = kSnackMask;
-    bite->SetLocalEuler({0, 0, Random::Float(0, 360)});
-    // The snack's cut edge throws a thin shadow on the plate inside the hole, along its side towards the light: the
-    // bite's shape, less the same shape moved away from the light.
-    const auto shadow = kit::Cutout(bite, "Bite Shadow", shape, {}, kBiteShadow);
-    const auto shade = shadow->Get<SpriteRenderer>();
-    shade->color = Color(0.3f, 0.2f, 0.25f, 0.22f);
-    shade->masking = Masking::Outside;
-    shade->maskGroup = kShadowMask;
-    const auto lit = bite->Create("Lit Part");
-    lit->Add<SpriteMask>(shape)->maskGroup = kShadowMask;
-    bite->Add<BiteShadow>()->lit = lit;
+    // The bite itself stands unturned where it is made; its three outlines turn together.
+    const Vec3 turn{0, 0, Random::Float(0, 360)};
+    auto outline = [&](const char* name, int group, Vec3 at, float scale) {
+      const auto part = bite->Create(name);
+      part->Add<SpriteMask>(shape)->maskGroup = group;
+      part->SetLocalPosition(at);
+      part->SetLocalEuler(turn);
+      part->SetLocalScale(scale);
+    };
+    outline("Hole", kSnackMask, {}, 1);
+    // The snack throws its shadow into the hole from the side towards the light: the hole moved with the shadow.
+    outline("Lit Part", kShadowMask, kShadowShift, 1);
+    // A band just inside the outline shows the bitten-through snack; the middle shows the plate.
+    outline("Bitten Middle", kEdgeMask, {}, kEdgeInset);
     Tween::Scale(bite, 1, 0.12f).From(0.6f).Ease(Ease::OutBack);
     return bite;
   };
@@ -85,6 +100,15 @@ void Build(Scene& scene) {
   const auto renderer = food->Get<SpriteRenderer>();
   renderer->masking = Masking::Outside;
   renderer->maskGroup = kSnackMask;
+  // Under the snack: its shadow on the plate, shown round its rim and inside the bites, and its inside, shown along
+  // the edge of each bite.
+  const auto shadow = kit::Cutout(food, "Snack Shadow", SnackArt(0), kShadowShift, kSnackShadow)->Get<SpriteRenderer>();
+  shadow->color = Color(0.3f, 0.2f, 0.25f, 0.22f);
+  shadow->masking = Masking::Outside;
+  shadow->maskGroup = kShadowMask;
+  const auto edge = kit::Cutout(food, "Bitten Edge", InsideArt(0), {}, kBiteEdge)->Get<SpriteRenderer>();
+  edge->masking = Masking::Outside;
+  edge->maskGroup = kEdgeMask;
   food->Add<BoxCollider>(Vec3(kSnackWidth * 0.9f, kSnackWidth * 0.8f, 0.2f));
 
   const auto eating = food->Add<Eating>();
@@ -93,6 +117,10 @@ void Build(Scene& scene) {
   eating->eatingObjectRenderer = renderer;
   eating->platTweenAnimation = plate;
   eating->cutOutParent = food->Create("Bites");
+  const auto layers = food->Add<SnackLayers>();
+  layers->eating = eating;
+  layers->shadow = shadow;
+  layers->edge = edge;
   for (int snack = 0; snack < static_cast<int>(kSnacks.size()); ++snack) {
     eating->eatingObjectData.push_back(
         {.eatingObject = SnackArt(snack),

@@ -11,6 +11,11 @@ namespace effects = kit::effects;
 constexpr float kTop = HammerLevelClock::kHammerY;
 constexpr Vec3 kCameraRest{0, 19, 12.5f};  ///< In the camera's own frame; a win pushes in to `kWonCamera`.
 
+/// Throws confetti across the screen each time its object is shown.
+class CheerWhenShown : public Component {
+  void OnEnable() override { effects::ScreenConfetti(); }
+};
+
 void Build(Scene& scene) {
   const kit::StageParts stage = BoardStage(scene, kTop, BoardLook::Painted);
   // The camera hangs in a rig set square to it, so that the rig's moves are along the view.
@@ -63,6 +68,7 @@ void Build(Scene& scene) {
       kit::ScoreChip(hud, "Nails", Place::Top({150, -270}), "0 / 5", {.icon = "hardware", .iconColor = kit::kCoral});
   level->secondText = clock->secondsText;
   clock->wonBanner = kit::Banner(hud, "Won", Place::Center({0, 200}), "Nailed it!", kit::kMint);
+  clock->wonBanner->Add<CheerWhenShown>();
   clock->wonSound = kit::Source(scene, "Won Sound", kit::sound::Success(1), {.volume = 0.6f});
   clock->lostSound = kit::Source(scene, "Lost Sound", kit::sound::Failure(0), {.volume = 0.55f});
   clock->hint = kit::HintHand(hud, "Hint", Place::Center({60, 40}), {.caption = "Tap the nails, quick!"})->object();

@@ -170,7 +170,8 @@ void DownScript::AngleValue(float value) { StoreAngle(angle, value, OnVariableCh
 
 void DownScript::VariableChangeHandler(float) {
   VibrateMedium();
-  if (rollerSound && !rollerSound->isPlaying()) rollerSound->Play();
+  // The ratchet picks up at a new place each time, so that no stroke begins with the same clicks.
+  if (rollerSound && !rollerSound->isPlaying()) rollerSound->PlayFrom(Random::Float(0, rollerSound->clip.length()));
   Log::Debug("Value changes");
 }
 

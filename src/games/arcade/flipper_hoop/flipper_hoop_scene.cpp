@@ -209,7 +209,7 @@ const Registration kFlipperHoop({
     .categories = {Category::Arcade},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.45f}, .size = 1, .wait = 0.1f, .script = "wait 1.9\ndown 1 0.5,0.5\nwait 1.2"},
+    .icon = {.center = {0.5f, 0.49f}, .size = 1.12f, .wait = 0.3f, .script = "wait 1.9\ndown 1 0.5,0.5"},
 });
 
 }  // namespace

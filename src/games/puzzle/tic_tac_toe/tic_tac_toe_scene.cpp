@@ -79,7 +79,21 @@ class TurnBadge : public Component {
   std::string _side;
 };
 
-/// Lights the rims of the three cells that won, until the next game.
+/// Puts the turn card away as soon as a game is over, so that no empty card waits above the board for the result,
+/// and brings it back with the next game.
+class TurnCard : public Component {
+ public:
+  Ref<Object> card;
+
+ private:
+  void OnUpdate() override {
+    const bool playing = !TicTacGameController::Instance->ended();
+    if (card->active() != playing) card->SetActive(playing);
+  }
+};
+
+/// Lights the rims of the three cells that won as soon as the last bean lands, and pales the dimples left unplayed,
+/// until the next game.
 class WinningLine : public Component {
  public:
   std::vector<Ref<MeshRenderer>> rims;  ///< Cell by cell.
@@ -87,7 +101,7 @@ class WinningLine : public Component {
  private:
   void OnUpdate() override {
     const Ref<TicTacGameController> game = TicTacGameController::Instance;
-    if (game->gameOverPanel->active() == _lit) return;
+    if (game->one == _lit) return;
     _lit = !_lit;
     const auto mark = [&](int cell) { return game->buttonList.at(cell)->text; };
     const auto won = std::ranges::find_if(kLines, [&](const Line& line) {
@@ -97,11 +111,18 @@ class WinningLine : public Component {
       const bool lit = won != std::end(kLines) && std::ranges::count(*won, cell);
       rims.at(cell)->material = lit ? kit::Glow(kit::kYellow) : kit::Silicone(kit::kViolet);
       const auto order = static_cast<float>(std::ranges::find(*won, cell) - std::begin(*won));
-      if (lit) Tween::PunchScale(rims.at(cell)->object(), Vec3(0.3f), 0.6f, 3).Delay(0.15f * order);
+      if (lit) Tween::PunchScale(rims.at(cell)->object(), Vec3(0.3f), 0.6f, 3).Delay(0.25f + 0.15f * order);
+      if (_lit && !mark(cell).empty()) continue;
+      const Ref<Object> dimple = rims.at(cell)->object()->parent()->FindChild("Dimple");
+      if (_lit || _paled.contains(cell)) kit::MaterialOf(dimple) = kit::Silicone(_lit ? kUnplayed : kit::kYellow);
+      if (_lit) _paled.insert(cell);
     }
+    if (!_lit) _paled.clear();
   }
 
+  static constexpr Color kUnplayed = kit::kViolet.Lighter(0.55f);
   bool _lit = false;
+  std::set<int> _paled;  ///< Cells whose dimple this paled.
 };
 
 /// Returns the rim round it.
@@ -153,6 +174,7 @@ void AddCells(Ref<TicTacGameController> game, Ref<Object> board, Ref<Object> hud
 void AddPanels(Ref<TicTacGameController> game, Ref<Object> hud) {
   const Place top = Place::Top({0, -330}, {860, 170});
   game->gameplayPanel = kit::Card(hud, "Turn", top, kWhite, 85)->object();
+  game->object()->Add<TurnCard>()->card = game->gameplayPanel;
   game->displayText = kit::Label(game->gameplayPanel, "Whose turn", Place::Center(), "", {.size = 62});
   for (const bool cross : {true, false}) {
     const Place place = Place::Center({cross ? -342 : 342, 0}, {124, 124});

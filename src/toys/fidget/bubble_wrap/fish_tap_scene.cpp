@@ -165,12 +165,16 @@ void Build(Scene& scene) {
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center({-120, 180}), {.caption = "Tap a fish"});
 }
 
+/// Close on two fish as one of them is tapped and splashes.
+const IconShot kIconShot{
+    .center = {0.515f, 0.447f}, .size = 0.46f, .wait = 0.06f, .script = "wait 36.1\ntap 0.42,0.47"};
+
 const Registration kFishTap({.scene = "FishTap",
                              .title = "Fish Pond",
                              .categories = {Category::Casual, Category::Meditation},
                              .color = kit::kTeal,
                              .build = Build,
-                             .icon = {.center = {0.5f, 0.3f}, .size = 0.75f, .wait = 9.4f}});
+                             .icon = kIconShot});
 
 }  // namespace
 }  // namespace dawdle::bubble_wrap

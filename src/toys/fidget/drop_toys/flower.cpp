@@ -54,8 +54,10 @@ void ColorChangePellamMat::OnStart() {
 void FlowerPettels::OnUpdate() {
   if (InputBlockedOrOverControl()) return;
   if (Input::PointerDown()) {
-    const auto hit = Physics::Pick(Input::PointerPosition());
-    if (hit && hit->object->tag == kPetalTag) {
+    // A petal drifting down in front of the flower must not catch a tap meant for what lies behind it.
+    const std::vector<RayHit> hits = Physics::RaycastAll(Camera::Main()->ScreenPointToRay(Input::PointerPosition()));
+    const auto hit = std::ranges::find_if(hits, [](const RayHit& each) { return each.object->tag != kFallenTag; });
+    if (hit != hits.end() && hit->object->tag == kPetalTag) {
       ++count;
       VibrateMedium();
       kit::PlayTake(sound);

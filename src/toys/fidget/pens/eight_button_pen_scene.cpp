@@ -64,6 +64,26 @@ Ref<Object> Key(Ref<Object> pen, std::string name, Vec3 socketAt, Vec3 turn, Vec
   return key;
 }
 
+/// Shades a face key as it goes into the pen, as its recess would: the key faces the viewer, so its travel alone
+/// hardly shows.
+class KeyShade : public Component {
+  void OnLateUpdate() override {
+    const float depth = Clamp01((object()->localPosition().z - kButtonUp) / (kButtonDown - kButtonUp));
+    Material& look = kit::MaterialOf(object());
+    if (depth <= 0.001f) {
+      if (_pressed) look.color = _rest;
+      _pressed = false;
+      return;
+    }
+    if (!_pressed) _rest = look.color;  // The colour this visit gave it.
+    _pressed = true;
+    look.color = _rest.Darker(0.22f * depth);
+  }
+
+  Color _rest;
+  bool _pressed = false;
+};
+
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
                      .width = 3.9f,
@@ -96,6 +116,7 @@ void Build(Scene& scene) {
     keys[i] = kit::Solid(pen, fmt::format("button{}", i + 1), kit::Placed(KeyMesh(), {.turn = {toFront.x, 0, 0}}),
                          kit::Plastic(), at);
     keys[i]->Add<BoxCollider>(Vec3(0.4f, 0.4f, 0.34f), Vec3(0, 0, -0.05f));
+    keys[i]->Add<KeyShade>();
   }
   // The slides run along the pen's y.
   for (const auto& [i, x, y] :

@@ -6,10 +6,14 @@
 namespace dawdle::pop_it {
 namespace {
 
-constexpr float kCaseMargin = 0.26f, kCaseThickness = 0.44f, kPadThickness = 0.24f;
+constexpr float kCaseMargin = 0.34f, kCaseThickness = 0.44f, kPadThickness = 0.24f;
 /// The pad stands proud of the case, so that a pushed bubble has room behind it.
 constexpr float kPadZ = -kCaseThickness / 2 - 0.1f;
+constexpr float kFront = -kCaseThickness / 2;  ///< The case's face.
 constexpr float kFlipSeconds = 0.8f;
+/// The chin below the pad that holds the speaker and the two buttons: its centre below the pad's edge, and its size.
+constexpr float kChinDrop = 0.46f;
+constexpr Vec2 kChin{2.5f, 0.86f};
 
 struct BoardShape {
   const char* name;
@@ -18,12 +22,13 @@ struct BoardShape {
   std::vector<Vec2> cells;
   float bubble;  ///< Radius.
   Color color;
+  Color shell;  ///< Of the case.
 };
 
 std::vector<Vec2> Rings() {
   std::vector<Vec2> cells{{0, 0}};
-  for (int i = 0; i < 6; ++i) cells.push_back(Polar(90 + 60 * i, 0.6f));
-  for (int i = 0; i < 12; ++i) cells.push_back(Polar(90 + 30 * i, 1.18f));
+  for (int i = 0; i < 6; ++i) cells.push_back(Polar(90 + 60 * i, 0.66f));
+  for (int i = 0; i < 12; ++i) cells.push_back(Polar(90 + 30 * i, 1.3f));
   return cells;
 }
 
@@ -49,33 +54,74 @@ std::vector<Vec2> Honeycomb(float spacing) {
 
 const std::array<BoardShape, 3>& Shapes() {
   static const std::array<BoardShape, 3> shapes{{
-      {"Round", kit::outline::Circle(1.55f, 48), {3.1f, 3.1f}, Rings(), 0.25f, kit::kSky},
-      {"Square", kit::outline::RoundedRect({2.9f, 2.9f}, 0.5f, 8), {2.9f, 2.9f}, Grid(4, 0.68f), 0.28f, kit::kPink},
+      {"Round", kit::outline::Circle(1.7f, 56), {3.4f, 3.4f}, Rings(), 0.27f, kit::kSky, kit::kViolet},
+      {"Square",
+       kit::outline::RoundedRect({3.15f, 3.15f}, 0.55f, 8),
+       {3.15f, 3.15f},
+       Grid(4, 0.74f),
+       0.3f,
+       kit::kPink,
+       kit::kSky},
       {"Honeycomb",
        kit::outline::Moved(kit::outline::Polygon(6, 1.78f, 0.32f), {}, 30),
        {3.56f, 3.1f},
        Honeycomb(0.64f),
        0.26f,
-       kit::kMint},
+       kit::kMint,
+       kit::kCoral},
   }};
   return shapes;
 }
 
-/// The white case with a coloured lip, and the holed pad that the bubbles sit in.
+float ChinCentre(const BoardShape& shape) { return -shape.size.y / 2 - kChinDrop; }
+
+/// The case's outline: the pad's grown by the margin, swelling smoothly into the chin below it.
+kit::Outline CaseOutline(const BoardShape& shape) {
+  const float chin = ChinCentre(shape);
+  const auto distance = [&](Vec2 p) {
+    const float around = kit::outline::SignedDistance(shape.outline, p) - kCaseMargin;
+    const Vec2 q = glm::abs(p - Vec2(0, chin)) - (kChin / 2.f - Vec2(0.45f));
+    const float box = Length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.f) - 0.45f;
+    return kit::SmoothMin(around, box, 0.7f);
+  };
+  const Vec2 reach = shape.size / 2.f + Vec2(kCaseMargin + 0.1f);
+  return kit::outline::Trace(distance, {{-reach.x, chin - kChin.y}, reach}, 72).at(0);
+}
+
+/// A button that stands in a ring-shaped recess on the face.
+void AddButton(kit::Assembly& body, Vec2 at, float radius, Color color) {
+  body.Add(kit::Washer(radius + 0.07f, radius + 0.01f, 0.06f, 0.02f, 0.6f),
+           {.at = {at, kFront - 0.01f}, .turn = {90, 0, 0}, .color = Lerp(kit::kInk, kWhite, 0.6f)});
+  body.Add(kit::Cylinder(radius, 0.14f, 0.05f, 0.6f), {.at = {at, kFront - 0.04f}, .turn = {90, 0, 0}, .color = color});
+}
+
+/// The glossy case with a white bezel around the pad, and in its chin a speaker grille between a power button and
+/// a lamp; the holed pad that the bubbles sit in.
 MeshPtr BodyMesh(const BoardShape& shape) {
   return kit::Cached({"ElectricPopItBody", shape.name}, [&] {
     std::vector<kit::Outline> holes;
     for (const Vec2 cell : shape.cells) holes.push_back(BubbleHole(shape.bubble, cell));
-    const kit::Outline outer = kit::outline::Offset(shape.outline, kCaseMargin);
-    const MeshPtr caseBody = kit::Extrude(outer, kCaseThickness, {.bevel = 0.16f});
-    const MeshPtr lip = kit::Extrude(kit::outline::Offset(shape.outline, 0.1f), 0.08f,
-                                     {.bevel = 0.035f, .holes = {kit::outline::Offset(shape.outline, 0.02f)}});
-    const MeshPtr pad = kit::Extrude(shape.outline, kPadThickness, {.bevel = 0.03f, .holes = holes});
-    return kit::Assembly()
-        .Add(caseBody, {.color = kit::kCream})
-        .Add(lip, {.at = {0, 0, -kCaseThickness / 2 - 0.03f}, .color = Lerp(shape.color, kWhite, 0.25f)})
-        .Add(pad, {.at = {0, 0, kPadZ}, .color = shape.color})
-        .Baked({.strength = 0.7f, .extraTriangles = 0.2f});
+    const kit::Outline outer = CaseOutline(shape);
+    kit::Assembly body;
+    body.Add(kit::Extrude(outer, kCaseThickness, {.bevel = 0.18f}), {.color = shape.shell});
+    body.Add(kit::Extrude(kit::outline::Offset(shape.outline, 0.16f), 0.1f,
+                          {.bevel = 0.04f, .holes = {kit::outline::Offset(shape.outline, 0.02f)}}),
+             {.at = {0, 0, kFront - 0.03f}, .color = kit::kCream});
+    body.Add(kit::Extrude(shape.outline, kPadThickness, {.bevel = 0.03f, .holes = holes}),
+             {.at = {0, 0, kPadZ}, .color = shape.color});
+    // The chin: five slots of a speaker in a cream plate, the power button to its left and the lamp's ring to its
+    // right.
+    const float chin = ChinCentre(shape);
+    body.Add(kit::Extrude(kit::outline::RoundedRect({0.9f, 0.44f}, 0.2f), 0.06f, {.bevel = 0.025f}),
+             {.at = {0, chin, kFront - 0.01f}, .color = kit::kCream});
+    for (int slot = 0; slot < 5; ++slot) {
+      body.Add(kit::Extrude(kit::outline::RoundedRect({0.07f, 0.26f}, 0.035f, 3), 0.02f, {.bevel = 0.008f}),
+               {.at = {-0.3f + 0.15f * slot, chin, kFront - 0.045f}, .color = kit::kInk.Lighter(0.2f)});
+    }
+    AddButton(body, {-0.85f, chin}, 0.17f, kit::kCoral);
+    body.Add(kit::Washer(0.19f, 0.12f, 0.06f, 0.02f, 0.6f),
+             {.at = {0.85f, chin, kFront - 0.01f}, .turn = {90, 0, 0}, .color = Lerp(kit::kInk, kWhite, 0.6f)});
+    return body.Baked({.strength = 0.7f, .extraTriangles = 0.2f});
   });
 }
 
@@ -83,8 +129,12 @@ Template Board(const BoardShape& shape) {
   return [&shape](Parent parent) {
     const auto board = kit::Solid(parent, shape.name, BodyMesh(shape), kit::Plastic());
     board->tag = "Finish";
-    const Vec2 size = shape.size + 2 * kCaseMargin;
-    board->Add<BoxCollider>(Vec3(size, kCaseThickness));
+    // The power lamp, which stays lit.
+    kit::Solid(board, "Lamp", kit::Sphere(0.12f, 0.5f), kit::Glow(kit::kMint),
+               {0.85f, ChinCentre(shape), kFront - 0.02f}, {}, Vec3(1, 1, 0.6f));
+    const float bottom = ChinCentre(shape) - kChin.y / 2, top = shape.size.y / 2 + kCaseMargin;
+    board->Add<BoxCollider>(Vec3(shape.size.x + 2 * kCaseMargin, top - bottom, kCaseThickness),
+                            Vec3(0, (top + bottom) / 2, 0));
     const auto game = board->Add<ElectricPopit>();
     // Both sides, for the hollow of a bubble pushed through.
     game->defaultMaterial = kit::Silicone(shape.color).DoubleSided();
@@ -110,15 +160,15 @@ Template Board(const BoardShape& shape) {
 Ref<Object> Gameplay(Ref<Object> hud, Ref<ElectricPopItController> game) {
   const auto gameplay = kit::Panel(hud, "Gameplay");
   Tween::Fade(gameplay->Add<CanvasGroup>(), 0, 0.3f).From(1.f).Preset("out");
-  game->levelNumber = kit::Label(gameplay, "Level", Place::Top({0, -262}), "", {.size = 72});
+  game->levelNumber = kit::Label(gameplay, "Level", Place::Top({0, -246}), "", {.size = 72});
   game->recordLevelNumber =
-      kit::Label(gameplay, "Record", Place::Top({0, -336}), "", {.size = 42, .color = kit::kMutedInk});
-  game->levelTimer = kit::ScoreChip(gameplay, "Timer", Place::Top({0, -450}, {0, 110}), "60",
+      kit::Label(gameplay, "Record", Place::Top({0, -320}), "", {.size = 42, .color = kit::kMutedInk});
+  game->levelTimer = kit::ScoreChip(gameplay, "Timer", Place::Top({0, -428}, {0, 110}), "60",
                                     {.icon = "timer", .iconColor = kit::kCoral});
   game->targetForNegativeTime = game->levelTimer->object()->parent();
-  kit::Label(gameplay, "How", Place::Bottom({0, 472}), "Pop only the glowing bubbles",
+  kit::Label(gameplay, "How", Place::Bottom({0, 442}), "Pop only the glowing bubbles",
              {.size = 44, .color = kit::kMutedInk});
-  game->progressBar = kit::ProgressBar(gameplay, "Rounds", Place::Bottom({0, 400}, {600, 44}), 0, kit::kMint);
+  game->progressBar = kit::ProgressBar(gameplay, "Rounds", Place::Bottom({0, 374}, {600, 44}), 0, kit::kMint);
   game->negativeTime = [](Parent parent) {
     return kit::Label(parent, "Minus Time", Place::Center(), "-1",
                       {.size = 84, .color = kit::kCoral, .outline = kWhite})
@@ -163,8 +213,8 @@ Ref<Object> Fade(Scene& scene, Ref<ElectricPopItController> game) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
-                     .width = 5.1f,
-                     .target = {0, 0.25f, 0},
+                     .width = 5.4f,
+                     .target = {0, -0.3f, 0},
                      .pitch = -12,
                      .ground = kit::Ground::Wall,
                      .groundAt = kCaseThickness / 2,
@@ -204,7 +254,7 @@ const Registration kElectricPopIt({.scene = "ElectricPopIt",
                                    .categories = {Category::Fidget, Category::Arcade},
                                    .color = kit::kSky,
                                    .build = Build,
-                                   .icon = {.center = {0.5f, 0.532f}, .size = 0.9f, .wait = 0.8f}});
+                                   .icon = {.center = {0.5f, 0.502f}, .size = 0.98f, .wait = 0.8f}});
 
 }  // namespace
 }  // namespace dawdle::pop_it

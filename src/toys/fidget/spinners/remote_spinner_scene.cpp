@@ -128,8 +128,9 @@ void Build(Scene& scene) {
   board->Add<BoxCollider>(Vec3(kBoard.x, kTop, kBoard.y), Vec3(0, kTop / 2, 0));
   board->Add<gesture::Selectable>();
   const auto drag = board->Add<gesture::DragTranslate>(kUp, Vec3(1, 0, 1));
-  drag->limits.Include(Vec3(-0.5f, 0, -0.6f));
-  drag->limits.Include(Vec3(0.5f, 0, 0.6f));
+  // Near enough to the edges to feel free, but never so far that a side of the board leaves the screen.
+  drag->limits.Include(Vec3(-0.22f, 0, -0.45f));
+  drag->limits.Include(Vec3(0.22f, 0, 0.6f));
   const auto controls = board->Add<remotespinnercontrols>();
   controls->Mainobject = board;
 

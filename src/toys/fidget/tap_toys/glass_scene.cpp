@@ -136,13 +136,15 @@ void Build(Scene& scene) {
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center({60, 0}), {.target = pane});
 }
 
-const Registration kGlass(
-    {.scene = "Glass",
-     .title = "Glass",
-     .categories = {Category::Fidget, Category::Casual},
-     .color = kit::kSky,
-     .build = Build,
-     .icon = {.center = {0.5f, 0.485f}, .size = 1.3f, .wait = 0.3f, .script = "tap 0.4,0.4\ntap 0.62,0.6\n"}});
+const Registration kGlass({.scene = "Glass",
+                           .title = "Glass",
+                           .categories = {Category::Fidget, Category::Casual},
+                           .color = kit::kSky,
+                           .build = Build,
+                           .icon = {.center = {0.5f, 0.485f},
+                                    .size = 1.3f,
+                                    .wait = 0.1f,
+                                    .script = "tap 0.38,0.36\ntap 0.64,0.44\ntap 0.42,0.58\n"}});
 
 }  // namespace
 }  // namespace dawdle::tap_toys

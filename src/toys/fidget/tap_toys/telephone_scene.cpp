@@ -8,22 +8,27 @@ namespace {
 namespace sdf = kit::sdf;
 
 constexpr Color kBody = kit::kCoral;
-constexpr float kSlope = 32;            ///< Degrees by which the front leans back.
-constexpr Vec3 kRest{0, 1.67f, 0.25f};  ///< Of the receiver, on its cradle.
-constexpr Vec3 kLifted{0.05f, 2.9f, -0.55f};
+constexpr float kSlope = 32;           ///< Degrees by which the front leans back.
+constexpr float kTop = 1.55f;          ///< Of the body, below the neck that carries the cradle.
+constexpr Vec3 kRest{0, 2.28f, 0.3f};  ///< Of the receiver, on its cradle.
+constexpr Vec3 kLifted{-0.1f, 3.45f, -0.1f};
 constexpr float kCupX = 1.2f;
+constexpr float kForkX = 0.74f;  ///< Each fork holds the handle this far from the middle.
 
 MeshPtr BodyMesh() {
   // A box whose front leans back toward the cradle.
   kit::Sculpt body(kBody);
-  body.Add(sdf::Box({0, 0.68f, 0}, {3.3f, 1.36f, 2.3f}, 0.3f));
-  body.Carve(sdf::Beyond({0, 0, -1.15f}, {0, std::sin(Radians(kSlope)), -std::cos(Radians(kSlope))}), 0.25f);
+  body.Add(sdf::Box({0, kTop / 2, 0}, {3.2f, kTop, 2.4f}, 0.32f));
+  body.Carve(sdf::Beyond({0, 0, -1.2f}, {0, std::sin(Radians(kSlope)), -std::cos(Radians(kSlope))}), 0.25f);
   // A darker plinth that the shell sits on.
-  body.Add(sdf::Box({0, 0.1f, 0}, {3.5f, 0.2f, 2.5f}, 0.08f), 0.02f);
-  body.Paint(sdf::Box({0, 0.1f, 0}, {3.7f, 0.26f, 2.7f}, 0), kBody.Darker(0.2f), 0.02f);
-  // Two forks to hold the receiver, with a hollow between.
-  for (const float x : {-kCupX, kCupX}) body.Add(sdf::Box({x, 1.5f, 0.25f}, {0.75f, 0.4f, 0.9f}, 0.18f), 0.15f);
-  body.Carve(sdf::Capsule({-0.75f, 1.65f, 0.25f}, {0.75f, 1.65f, 0.25f}, 0.3f), 0.1f);
+  body.Add(sdf::Box({0, 0.1f, 0}, {3.4f, 0.2f, 2.6f}, 0.08f), 0.02f);
+  body.Paint(sdf::Box({0, 0.1f, 0}, {3.6f, 0.26f, 2.8f}, 0), kBody.Darker(0.2f), 0.02f);
+  // A neck on top that raises two forks, each with a saddle for the handle between a post in front and one behind.
+  body.Add(sdf::Box({0, kTop + 0.1f, kRest.z + 0.05f}, {2.0f, 0.5f, 1.1f}, 0.24f), 0.25f);
+  for (const float x : {-kForkX, kForkX}) {
+    body.Add(sdf::Box({x, kRest.y - 0.25f, kRest.z}, {0.34f, 0.7f, 0.72f}, 0.14f), 0.18f);
+  }
+  body.Carve(sdf::Capsule({-1.2f, kRest.y + 0.2f, kRest.z}, {1.2f, kRest.y + 0.2f, kRest.z}, 0.22f), 0.06f);
   return body.Build({.triangles = 5000, .floor = 0});
 }
 
@@ -54,6 +59,7 @@ MeshPtr ReceiverMesh() {
 class Cord : public Component {
  public:
   Ref<Object> from, to;
+  Vec3 bow;  ///< How far its middle hangs out to the side, besides its sag.
 
  private:
   void OnLateUpdate() override {
@@ -69,7 +75,7 @@ class Cord : public Component {
     for (int step = 0; step <= kSteps; ++step) {
       const float t = static_cast<float>(step) / kSteps, angle = t * kTurns * 360;
       const float radius = 0.075f * SmoothStep(0, 0.04f, t) * SmoothStep(1, 0.96f, t);
-      const Vec3 middle = a + along * t + kDown * sag * std::sin(t * kPi);
+      const Vec3 middle = a + along * t + (kDown * sag + bow) * std::sin(t * kPi);
       coil.push_back(middle + (side * std::cos(Radians(angle)) + up * std::sin(Radians(angle))) * radius);
     }
     Get<MeshRenderer>()->mesh = std::make_shared<Mesh>(kit::TubeMesh(coil, 0.022f, {.detail = 0.5f}));
@@ -112,25 +118,28 @@ AudioClip DialTone() {
 void AnimateReceiver(Animator& animator, Ref<Object> receiver, Ref<Object> body) {
   animator.State("Lifted", 0.35f)
       .Position(receiver, {{0, kRest}, {0.35f, kLifted, Ease::OutBack}})
-      .Rotation(receiver, {{0, {}}, {0.35f, {-25, 10, 14}, Ease::OutQuad}});
+      .Rotation(receiver, {{0, {}}, {0.35f, {-25, 8, 9}, Ease::OutQuad}});
   animator.State("On cradle", 0.45f)
       .Position(receiver, {{0, kLifted}, {0.22f, kRest, Ease::InQuad}})
-      .Rotation(receiver, {{0, {-25, 10, 14}}, {0.22f, {}, Ease::InQuad}})
+      .Rotation(receiver, {{0, {-25, 8, 9}}, {0.22f, {}, Ease::InQuad}})
       .Scale(body, {{0.2f, Vec3(1)}, {0.28f, {1.04f, 0.94f, 1.04f}, Ease::OutQuad}, {0.45f, Vec3(1), Ease::OutBack}});
   animator.OnTrigger(OnClickShake::Up, "Lifted", 0.08f);
   animator.OnTrigger(OnClickShake::Down, "On cradle", 0.08f);
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 4.6f, .target = {0, 1.3f, 0}, .pitch = 36, .yaw = 20});
-  // A round felt mat for the phone to stand on.
-  kit::Solid(scene, "Mat", kit::Cylinder(2.2f, 0.06f, 0.03f, 1.5f), kit::Felt(Color::Hex(0xFFE3B0)), {0, -0.03f, 0});
+  kit::Stage(scene,
+             {.backdrop = kit::Backdrop::Mint, .width = 4.4f, .target = {0, 0.62f, 0.1f}, .pitch = 42, .yaw = 16});
+  // A round felt mat with a scalloped edge for the phone to stand on.
+  const kit::Outline mat{{0, 0}, {2.05f, 0}, {2.05f, 0.06f}, {0, 0.06f}};
+  kit::Solid(scene, "Mat", kit::Lathe(mat, {.round = 0.025f, .flutes = 22, .fluteDepth = 0.04f, .detail = 1}),
+             kit::Felt(Color::Hex(0xFFE3B0)), {0, -0.06f, 0});
 
   const auto phone = scene.Create("Telephone");
   const auto body = kit::Solid(phone, "Body", BodyMesh(), kit::Plastic());
   const float lean = std::tan(Radians(kSlope));
-  kit::Solid(body, "Dial", DialMesh(), kit::Plastic(), {0, 0.7f, -1.15f + 0.7f * lean - 0.03f}, {-90 + kSlope, 0, 0},
-             Vec3(0.86f));
+  kit::Solid(body, "Dial", DialMesh(), kit::Plastic(), {0, 0.8f, -1.2f + 0.8f * lean - 0.03f}, {-90 + kSlope, 0, 0},
+             Vec3(1.02f));
   for (const float x : {-1.1f, 1.1f}) {
     for (const float z : {-0.8f, 0.8f}) {
       kit::Solid(body, "Foot", kit::Cylinder(0.16f, 0.08f, 0.03f, 0.5f), kit::Silicone(kit::kInk), {x, 0.02f, z});
@@ -139,11 +148,12 @@ void Build(Scene& scene) {
 
   const auto receiver = kit::Solid(phone, "Receiver", ReceiverMesh(), kit::Plastic(), kRest);
   receiver->Add<BoxCollider>(Vec3(2 * kCupX + 0.9f, 0.7f, 1.1f));
-  const auto plug = receiver->Create("Plug", {-kCupX - 0.3f, -0.05f, 0});
-  const auto socket = body->Create("Socket", {-1.55f, 0.35f, -0.2f});
+  const auto plug = receiver->Create("Plug", {-kCupX - 0.32f, -0.08f, 0});
+  const auto socket = body->Create("Socket", {-1.68f, 0.4f, -0.35f});
   const auto cord = kit::Solid(phone, "Cord", kit::Sphere(0.01f), kit::Plastic(kBody.Darker(0.1f)));
   cord->Add<Cord>()->from = socket;
   cord->Get<Cord>()->to = plug;
+  cord->Get<Cord>()->bow = {-0.4f, 0, -0.25f};
 
   const auto animator = receiver->Add<Animator>();
   AnimateReceiver(*animator, receiver, body);
@@ -164,7 +174,7 @@ const Registration kTelephone(
      .categories = {Category::Casual, Category::Fidget},
      .color = kit::kCoral,
      .build = Build,
-     .icon = {.center = {0.5f, 0.54f}, .size = 1.06f, .wait = 0.6f, .script = R"(down 0 "Receiver")"}});
+     .icon = {.center = {0.5f, 0.45f}, .size = 1.16f, .wait = 0.6f, .script = R"(down 0 "Receiver")"}});
 
 }  // namespace
 }  // namespace dawdle::tap_toys

@@ -53,7 +53,7 @@ MeshPtr BoardMesh() {
 MeshPtr PinMesh() {
   // Shaft and ball head in one turned profile, with few sides: there are hundreds of them, and each is a few pixels
   // wide.
-  constexpr float kShaft = 0.034f, kHead = 0.058f, kL = kPinLength;
+  constexpr float kShaft = 0.05f, kHead = 0.066f, kL = kPinLength;
   kit::Assembly pin;
   pin.Add(kit::Lathe({{0, 0},
                       {kShaft, 0},

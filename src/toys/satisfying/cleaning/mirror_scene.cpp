@@ -182,16 +182,23 @@ void Build(Scene& scene) {
                 {.path = {{-420, 500}, {0, 1000}}, .seconds = 1.8f, .target = cleaner->startingPoint});
 }
 
+/// The whole mirror, half wiped, with the squeegee at the edge of the foam.
+constexpr const char* kIconScript = R"(wait 2.2
+tap "Skip"
+wait 2.5
+down 0 "Tip"
+move 0 0.27,0.70 0.4
+move 0 0.27,0.16 0.6
+move 0 0.47,0.16 0.3
+move 0 0.47,0.43 0.4)";
+
 const Registration kMirrorClean({
     .scene = kMirrorScene,
     .title = "Mirror Clean",
     .categories = {Category::Satisfying, Category::Casual},
     .color = kit::kTeal,
     .build = Build,
-    .icon = {.center = {0.5f, 0.46f},
-             .size = 0.9f,
-             .wait = 2.2f,
-             .script = "wait 2.2\ndown 0 \"Tip\"\nmove 0 0.3,0.55 0.6\nmove 0 0.42,0.38 0.5"},
+    .icon = {.center = {0.5f, 0.418f}, .size = 1.12f, .wait = 0.3f, .script = kIconScript},
 });
 
 }  // namespace

@@ -176,7 +176,11 @@ const Registration kThrowSmash({
     .categories = {Category::Satisfying, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.45f, 0.32f}, .size = 0.8f, .wait = 0.35f, .script = "wait 0.5\ndrag 0.5,0.8 0.5,0.6 0.15"},
+    // The second throw, the vase, whose opaque pieces read at a small size where the glass's would not.
+    .icon = {.center = {0.555f, 0.3f},
+             .size = 0.82f,
+             .wait = 0.15f,
+             .script = "wait 0.5\ndrag 0.5,0.8 0.5,0.6 0.15\nwait 0.8\ndrag 0.5,0.8 0.5,0.6 0.15"},
 });
 
 }  // namespace

@@ -190,7 +190,8 @@ void DalgonaCandy::DisplayTime(float seconds) {
 }
 
 void DalgonaCandy::MaxProgress() {
-  progressSlider->max = Fractures.size();
+  // Full when the candy is cleared, which spares the last few pieces.
+  progressSlider->max = std::max<int>(1, std::ssize(Fractures) - kPiecesSpared);
   progressSlider->SetValue(StaticDecals::fracturecount);
 }
 

@@ -117,7 +117,8 @@ Ref<Object> AddModel(Scene& scene, const Flavour& flavour, Ref<Object> chooser, 
                           .Add(kit::Torus(kCandyRadius, 0.115f, 1.3f), {.color = flavour.rim})
                           .AddAround(24, kit::Sphere(0.032f, 0.3f), {.at = {kCandyRadius, 0.11f, 0}})
                           .Build();
-  kit::Solid(rules->Outer, "Rim", rim, kit::Jelly(), kBack * 0.04f, {-90, 0, 0});
+  // The rim is not part of what breaks away: it stays round the freed charm at the end.
+  kit::Solid(candy, "Rim", rim, kit::Jelly(), kBack * 0.04f, {-90, 0, 0});
   rules->Fractures = AddCells(rules->Outer, flavour);
   AddCharm(candy, flavour, *rules);
   return model;

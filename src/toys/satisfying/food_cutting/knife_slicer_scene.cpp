@@ -17,32 +17,60 @@ struct Food {
   std::function<MeshPtr()> mesh;  ///< About the origin, standing on y = 0, 2 long in z.
   Material outside;
   std::function<void(kit::Sketch&)> face;
+  int facePixels = 256;
 };
 
-MeshPtr LoafMesh() {
-  // A tin loaf: straight sides and a domed top, seen end on.
+/// A tin loaf seen end on: straight sides and a domed top that spreads a little over them.
+kit::Outline LoafEnd() {
   kit::Outline end{{-0.8f, 0}, {0.8f, 0}, {0.8f, 0.62f}};
   for (int step = 0; step <= 12; ++step) {
     const float angle = 180.f * step / 12;
     end.push_back({0.84f * std::cos(glm::radians(angle)), 0.62f + 0.36f * std::sin(glm::radians(angle))});
   }
   end.push_back({-0.8f, 0.62f});
-  return kit::Extrude(end, 2, {.bevel = 0.08f});
+  return end;
 }
+
+MeshPtr LoafMesh() { return kit::Extrude(LoafEnd(), 2, {.bevel = 0.08f}); }
 
 MeshPtr RollMesh() {
   return kit::Placed(kit::Cylinder(0.56f, 2, 0.05f, 1.2f), {.at = {0, 0.56f, 0}, .turn = {90, 0, 0}});
 }
 
-MeshPtr SalamiMesh() { return kit::Placed(kit::Capsule(0.6f, 2.4f, 1.2f), {.at = {0, 0.6f, 0}, .turn = {90, 0, 0}}); }
+constexpr Color kCasing = Color::Hex(0xB4545C), kTwine = Color::Hex(0xF3E2C2);
+
+/// A cured sausage: a slightly uneven casing, three rings of twine, and the far end gathered into a knot with a
+/// hanging loop. The rings sit in the middle of slices, so that no cut goes through one.
+MeshPtr SalamiMesh() {
+  const kit::Outline body{{0, -1.2f},    {0.34f, -1.17f}, {0.52f, -1.07f}, {0.59f, -0.88f}, {0.61f, -0.5f},
+                          {0.6f, 0.1f},  {0.61f, 0.55f},  {0.57f, 0.84f},  {0.45f, 0.99f},  {0.24f, 1.07f},
+                          {0.1f, 1.11f}, {0.09f, 1.14f},  {0.12f, 1.17f},  {0.09f, 1.2f},   {0, 1.2f}};
+  const Vec3 axis{0, 0.6f, 0}, turn{90, 0, 0};
+  kit::Assembly salami;
+  salami.Add(kit::Lathe(body, {.smooth = true, .detail = 1.2f}), {.at = axis, .turn = turn, .color = kCasing});
+  for (const float z : {-0.5f, 0.1f, 0.7f})
+    salami.Add(kit::Torus(0.603f, 0.024f, 1.2f), {.at = axis + Vec3(0, 0, z), .turn = turn, .color = kTwine});
+  salami.Add(kit::Torus(0.11f, 0.035f, 0.6f), {.at = axis + Vec3(0, 0, 1.13f), .turn = turn, .color = kTwine});
+  // The loop stands up from the knot, leaning back a little, and shows over the far end.
+  const kit::Path loop{{0, 0.66f, 1.13f},    {-0.1f, 0.95f, 1.18f}, {-0.13f, 1.3f, 1.17f}, {0, 1.47f, 1.14f},
+                       {0.13f, 1.3f, 1.11f}, {0.1f, 0.95f, 1.1f},   {0, 0.66f, 1.12f}};
+  salami.Add(kit::Tube(loop, 0.022f, {.smooth = true, .detail = 0.6f}), {.color = kTwine});
+  return salami.Baked({.strength = 0.5f, .floor = 0});
+}
 
 void CrumbFace(kit::Sketch& s) {
   s.Background(Color::Hex(0xFBEBCB));
   Dice dice(3);
-  for (int i = 0; i < 70; ++i) {
-    s.Ellipse({dice.Float(20, 236), dice.Float(20, 236)}, {dice.Float(2, 7), dice.Float(2, 5)}, dice.Float(0, 180))
+  for (int i = 0; i < 110; ++i) {
+    s.Ellipse({dice.Float(20, 492), dice.Float(20, 492)}, {dice.Float(3, 12), dice.Float(3, 8)}, dice.Float(0, 180))
         .Fill(Color::Hex(0xE8CF9E));
   }
+  // The crust round the cut face: the loaf's end mapped onto the picture, which covers the face's bounds.
+  kit::Outline crust;
+  for (const Vec2 point : LoafEnd())
+    crust.push_back({(point.x + 0.84f) / 1.68f * 512, (0.98f - point.y) / 0.98f * 512});
+  s.Polygon(crust).Stroke(Color::Hex(0xF3D6A4), 40);
+  s.Polygon(crust).Stroke(Color::Hex(0xD98E48), 20);
 }
 
 void RollFace(kit::Sketch& s) {
@@ -53,19 +81,40 @@ void RollFace(kit::Sketch& s) {
 }
 
 void SalamiFace(kit::Sketch& s) {
-  s.Background(Color::Hex(0xD2525E));
+  // Red meat marbled softly darker and lighter, flecks of fat and pepper, inside a thin rind and casing.
+  const Vec2 middle = s.center();
+  s.Background(Color::Hex(0xC23F4C));
   Dice dice(5);
-  for (int i = 0; i < 45; ++i) {
-    const Vec2 at = s.center() + dice.InCircle() * 110.f;
-    s.Ellipse(at, {dice.Float(5, 11), dice.Float(4, 8)}, dice.Float(0, 180)).Fill(Color::Hex(0xFBE3E3));
+  for (const Color tone : {Color::Hex(0xA32C3C), Color::Hex(0xD65E68)}) {
+    for (int i = 0; i < 18; ++i) {
+      s.Ellipse(middle + dice.InCircle() * 200.f, {dice.Float(20, 46), dice.Float(12, 28)}, dice.Float(0, 180));
+    }
+    s.Shadow(14, {}, tone);
   }
+  for (int i = 0; i < 130; ++i) {
+    // Each fleck is two or three overlapping blobs, so that none is a plain round.
+    const Vec2 at = middle + dice.InCircle() * 214.f;
+    const float size = i < 24 ? dice.Float(11, 18) : dice.Float(4, 10);
+    const Color fat = dice.Float() < 0.75f ? Color::Hex(0xFCEDE6) : Color::Hex(0xF5CFC8);
+    for (int blob = dice.Int(2, 4); blob > 0; --blob) {
+      s.Ellipse(at + dice.InCircle() * size * 0.7f, {size * dice.Float(0.6f, 1), size * dice.Float(0.45f, 0.8f)},
+                dice.Float(0, 180));
+    }
+    s.Fill(fat);
+  }
+  for (int i = 0; i < 18; ++i) {
+    s.Circle(middle + dice.InCircle() * 205.f, dice.Float(2.5f, 4.5f)).Fill(Color::Hex(0x4A2630));
+  }
+  s.Circle(middle, 238).Stroke(Color::Hex(0xE9A3A3), 7);
+  s.Circle(middle, 249).Stroke(Color::Hex(0x8C3A42), 14);
 }
 
 const std::vector<Food>& Foods() {
   static const std::vector<Food> all{
-      {"Loaf", LoafMesh, kit::Matte(Color::Hex(0xE3A05A)), CrumbFace},
+      {"Loaf", LoafMesh, kit::Matte(Color::Hex(0xE3A05A)), CrumbFace, 512},
       {"Roll", RollMesh, kit::Matte(Color::Hex(0xE9906B)), RollFace},
-      {"Salami", SalamiMesh, kit::Matte(Color::Hex(0xC2605A)), SalamiFace},
+      {"Salami", SalamiMesh, kit::Silicone().With(&Material::grain, Grain::Speckle).With(&Material::grainScale, 38.f),
+       SalamiFace, 512},
   };
   return all;
 }
@@ -84,7 +133,8 @@ const std::vector<Slice>& Slices(const Food& food) {
 
 Ref<Object> AddFood(Scene& scene, const Food& food, std::vector<Ref<Object>>& slices) {
   const Ref<Object> items = scene.Create("Items");
-  const Material face = kit::Matte().WithTexture(kit::Drawn("slicer/" + food.name, {256, 256}, food.face).texture);
+  const Material face =
+      kit::Matte().WithTexture(kit::Drawn("slicer/" + food.name, glm::ivec2(food.facePixels), food.face).texture);
   int number = 0;
   for (const auto& [mesh, middle] : Slices(food)) {
     const Ref<Object> slice =
@@ -137,9 +187,9 @@ void AddBoard(Scene& scene) {
 }
 
 void Build(Scene& scene) {
-  const kit::StageParts stage = kit::Stage(scene, {.backdrop = kit::Backdrop::Butter,
-                                                   .target = {-0.12f, 1.2f, 2.4f},
-                                                   .fieldOfView = 44,
+  const kit::StageParts stage = kit::Stage(scene, {.backdrop = kit::Backdrop::Mint,
+                                                   .target = {-0.12f, 1.4f, 2.4f},
+                                                   .fieldOfView = 40,
                                                    .position = Vec3(0, 4.1f, -7.18f)});
   AddBoard(scene);
   const Food& food = Random::Pick(Foods());
@@ -167,7 +217,7 @@ const Registration kKnifeSlicer({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.47f}, .size = 1, .wait = 0.6f, .script = "tap \"Slice\"\nwait 0.4\ntap \"Slice\""},
+    .icon = {.center = {0.5f, 0.52f}, .size = 1, .wait = 0.6f, .script = "tap \"Slice\"\nwait 0.4\ntap \"Slice\""},
 });
 
 }  // namespace

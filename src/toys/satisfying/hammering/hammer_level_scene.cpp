@@ -83,7 +83,7 @@ const Registration kHammer({
     .categories = {Category::Satisfying, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.5f, 0.45f}, .size = 0.8f, .script = "tap \"Nail\"\nwait 0.1"},
+    .icon = {.center = {0.52f, 0.35f}, .size = 0.68f, .wait = 0.02f, .script = "tap \"Nail\"\nwait 0.1"},
 });
 
 }  // namespace

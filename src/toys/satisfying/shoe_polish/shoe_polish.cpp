@@ -56,6 +56,8 @@ void ManagerKorvel::OnUpdate() {
     Show(Shoeleftside, maintex);
   } else if (counter == kLastSide) {
     Show(Shoerightside, maintex);
+    // Back to its side, so that the shine is seen on the whole boot and not end-on.
+    Tween::LocalRotate(Boot, kUpright, 1);
     Constrain(false);
     const Ref<Object> brush = Brush;
     Tween::X(brush, -10, 2).OnComplete([brush] { brush->SetActive(false); });

@@ -232,13 +232,20 @@ void Build(Scene& scene) {
   kit::HintHand(hud, "Hand", Place::Center({-200, -100}), {.path = {{200, 160}, {400, 100}}});
 }
 
+/// Three fingers held in the gold slime, whose pearly gloss shows the dents best at a small size.
+const IconShot kIconShot{
+    .center = {0.5f, 0.43f},
+    .size = 0.78f,
+    .wait = 0.3f,
+    .script = "wait 1\ntap \"Gold\"\nwait 4\ndown 0 0.30,0.33\ndown 1 0.70,0.36\ndown 2 0.48,0.55"};
+
 const Registration kSlimeHub({.scene = "SlimeHub",
                               .title = "Slime",
                               .categories = {Category::Satisfying, Category::Meditation},
                               .color = kit::kPink,
                               .build = Build,
                               .showcase = true,
-                              .icon = {.center = {0.52f, 0.41f}, .size = 0.8f}});
+                              .icon = kIconShot});
 
 }  // namespace
 }  // namespace dawdle::slime

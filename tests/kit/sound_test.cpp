@@ -1,9 +1,12 @@
+#include "kit/sound/sound.h"
+
 #include <gtest/gtest.h>
 
 #include <complex>
 
 #include "kit/sound/library.h"
 #include "kit/sound/synth.h"
+#include "support/engine_test.h"
 
 namespace dawdle::kit::sound {
 namespace {
@@ -88,6 +91,21 @@ TEST(Sound, TheCacheSharesClipsAndRemakesForgottenOnesAlike) {
   for (int i = 0; i < 20; ++i) synth::LoopClip(std::to_string(i), 10, [](synth::Chance&) { return synth::Signal(); });
   EXPECT_NE(Pop(3), first);
   EXPECT_EQ(SignalOf(Pop(3)).samples, SignalOf(first).samples);
+}
+
+using MixCeilingTest = EngineTest;
+
+TEST_F(MixCeilingTest, LastsWhileItsObjectIsShownAndPassesFromSceneToScene) {
+  Scenes::Register("Chords", [](Scene& scene) { MixCeiling(scene.Create("Keys"), 0.5f); });
+  Scenes::Register("Break", [](Scene& scene) { MixCeiling(scene.Create("Table"), 0.6f); });
+  for (const auto& [scene, ceiling] :
+       {std::pair{"Chords", 0.5f}, {"Break", 0.6f}, {"Empty", 0.89f}, {"Chords", 0.5f}}) {
+    Scenes::Load(scene);
+    Engine::LoadNow();
+    EXPECT_FLOAT_EQ(Audio::ceiling(), ceiling) << scene;
+  }
+  Scene::Find("Keys")->SetActive(false);
+  EXPECT_FLOAT_EQ(Audio::ceiling(), 0.89f);
 }
 
 }  // namespace

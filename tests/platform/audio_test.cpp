@@ -127,6 +127,21 @@ TEST_F(AudioTest, AnAvalancheIsLimitedWithoutClipping) {
   EXPECT_LT(peak, 1);
 }
 
+TEST_F(AudioTest, ALowerCeilingHoldsSoundsThatPileUpButNotOneAlone) {
+  Audio::SetCeiling(0.5f);
+  const auto source = Source(Level(0.4f, 3));
+  source->Play();
+  EXPECT_FLOAT_EQ(SteadyPeak(), 0.4f);
+  source->PlayOneShot(Level(0.4f, 2));
+  EXPECT_NEAR(SteadyPeak(), 0.5f, 0.005f);
+  for (const float wrong : {2.f, NAN, 0.f}) {
+    Audio::SetCeiling(wrong);
+    EXPECT_FLOAT_EQ(Audio::ceiling(), 0.89f) << wrong;
+  }
+  Frames(40);  // The limiter lets go slowly, so that a ringing sound does not swell back.
+  EXPECT_NEAR(SteadyPeak(), 0.8f, 0.005f);
+}
+
 TEST_F(AudioTest, MuteCoversLaterAndLooseSoundsAcrossScenes) {
   Audio::SetMuted(true);
   Audio::Play(Level(0.25f, 1));

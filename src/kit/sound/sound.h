@@ -21,6 +21,10 @@ Ref<AudioSource> Source(Parent parent, std::string name, AudioClip clip = {}, So
 /// A loop that plays for as long as its object, called `name`, is active: music or ambience.
 Ref<AudioSource> Ambience(Parent parent, AudioClip loop, float volume = 1, std::string name = "Ambience");
 
+/// Holds the whole mix under `peak` for as long as `object` is active: for a scene whose sounds pile up (chords, a
+/// break at pool), so that together they stay as loud as the rest of the app while each one alone is untouched.
+void MixCeiling(Ref<Object> object, float peak = 0.56f);
+
 /// Plays the audio source on the scene's object of that name. Throws if there is none.
 inline void PlaySource(std::string_view name) { Scene::Find(name)->Get<AudioSource>()->Play(); }
 

@@ -74,6 +74,7 @@ class Output {
   bool muted = false;
   int started = 0;
   std::atomic<float> peak = 0;
+  std::atomic<float> ceiling = Limiter::kFullCeiling;
 
  private:
   static void Fill(void* self, Uint8* stream, int bytes) {
@@ -87,6 +88,7 @@ class Output {
     block.Render(out);
     // After one empty block the limiter holds nothing but silence.
     if (std::exchange(_idle, block.stretches.empty()) && _idle) return;
+    _limiter.ceiling = ceiling;
     _limiter.Process(out);
     float most = 0;
     for (const float sample : out) most = std::max(most, std::abs(sample));
@@ -169,6 +171,12 @@ void Audio::SetPaused(PauseReason reason, bool paused) {
   }
   current->mixer.SetMaster(isMuted(), isPaused());
 }
+
+void Audio::SetCeiling(float ceiling) {
+  current->ceiling = ceiling >= 0.1f ? std::min(ceiling, Limiter::kFullCeiling) : Limiter::kFullCeiling;
+}
+
+float Audio::ceiling() { return current->ceiling; }
 
 bool Audio::isMuted() { return current->muted; }
 bool Audio::isPaused() { return !current->pauses.empty(); }

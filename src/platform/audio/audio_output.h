@@ -27,6 +27,12 @@ class Audio {
   static void SetPaused(PauseReason reason, bool paused);
   static bool isPaused();
 
+  /// The level, 0.1 to 0.89 (-1 dB, the default), that the limiter holds the whole mix under; anything else restores
+  /// the default. For a scene whose sounds pile up, so that together they stay as loud as one of them. Lasts until set
+  /// again.
+  static void SetCeiling(float ceiling);
+  static float ceiling();
+
   /// How many sounds have been started in this run, heard or not.
   static int soundsStarted();
   /// The loudest sample of the mix since the last call, 0..1.

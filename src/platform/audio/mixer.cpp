@@ -115,14 +115,13 @@ void Mixer::Plan(int frames, bool skipUnready, MixBlock& block) {
 }
 
 void Limiter::Process(std::span<float> stereo) {
-  constexpr float kCeiling = 0.89f;  // -1 dB
   constexpr float kAttack = 6.0f / kLookAhead;
   constexpr float kRelease = 1 / (0.12f * kSampleRate);
   constexpr int kHoldFrames = kSampleRate / 50;  // A whole period of the lowest sounds, so that they do not buzz.
   for (size_t i = 0; i < stereo.size(); i += 2) {
     const float peak = std::max(std::abs(stereo[i]), std::abs(stereo[i + 1]));
-    if (peak * _target >= kCeiling) {
-      _target = kCeiling / peak;
+    if (peak * _target >= ceiling) {
+      _target = ceiling / peak;
       _hold = kHoldFrames;
     } else if (_hold > 0) {
       --_hold;

@@ -74,7 +74,12 @@ class Mixer {
 /// Keeps a stereo stream under full scale by turning it down just ahead of each peak.
 class Limiter {
  public:
+  static constexpr float kFullCeiling = 0.89f;  // -1 dB
+
   void Process(std::span<float> stereo);
+
+  /// The level it holds the stream under. A change is followed as smoothly as a peak is.
+  float ceiling = kFullCeiling;
 
  private:
   static constexpr int kLookAhead = 64;

@@ -43,6 +43,7 @@ TEST_F(FlipperHoop, ABotReachesAHundredPointsByTouchesAloneAndTheBallStaysInTheY
   std::map<int, int> timings;
   const Ref<Object> thrown = Scene::Find("Ball");
   int strayFrames = 0;
+  Audio::TakePeak();
   app.aroundFrame = [&](const std::function<void()>& frame) {
     frame();
     const Vec3 place = thrown->position();
@@ -57,6 +58,7 @@ TEST_F(FlipperHoop, ABotReachesAHundredPointsByTouchesAloneAndTheBallStaysInTheY
     frames = frames >= 200 ? 20 : frames + 5;
   }
   EXPECT_EQ(strayFrames, 0);
+  EXPECT_LT(Audio::TakePeak(), 0.6f) << "the basket's chime over bounces and a flip";
   EXPECT_TRUE(Scene::FindAllWithTag("Target").empty());
   EXPECT_TRUE(app.HasText("Points : 100"));
 }

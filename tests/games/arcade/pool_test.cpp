@@ -179,9 +179,11 @@ TEST_F(Pool, OnlyAPottedCueBallPassesTheTurnAndGivesTheBallInHand) {
 }
 
 TEST_F(Pool, WildShotsStayOnTheTableAndLeavingRestoresPhysics) {
+  Audio::TakePeak();
   for (int shot = 0; shot < 12 && Game().numberOfBallPoted < kBallCount; ++shot) {
     ASSERT_NO_FATAL_FAILURE(Shoot(At(0) + Polar(Random::Float(0, 360)), 1));
   }
+  EXPECT_LT(Audio::TakePeak(), 0.6f) << "balls drop into pockets while the knocks of hard shots ring";
   Strike(1);
   app.Tap("Home");
   app.Wait(2);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/driver.h"
 
 namespace dawdle::bar_press {
@@ -51,6 +53,30 @@ TEST(BarPress, AShapeDraggedBackToWhereItWaitedAsksToBeDraggedAgain) {
   app.Frames(2);
   EXPECT_TRUE(press->DragToMove->active());
   EXPECT_TRUE(press->isAnimationPlaying) << "nothing is dropped while it waits";
+}
+
+TEST(BarPress, EachPressStartsItsMotorAtANewPlaceAndSpinsItUpToSpeed) {
+  Driver app;
+  app.Open("BarPress");
+  app.Wait(0.3f);
+  PushAllPins(app);
+  app.Drag(ModelManager_BarPress::Current(), Spot(0.5, 0.45), 0.5f);
+  app.Frames(2);
+  const Ref<AudioSource> motor = NewMovement::Instance->pressSound;
+  std::set<int> starts;
+  for (int press = 0; press < 5; ++press) {
+    app.Down(0, Spot(0.5, 0.5));
+    app.Frames(1);
+    ASSERT_TRUE(motor->isPlaying());
+    EXPECT_LT(motor->pitch, 0.95f);
+    starts.insert(motor->samplePosition() / 2400);
+    app.Wait(0.2f);
+    EXPECT_FLOAT_EQ(motor->pitch, 1);
+    app.Up(0);
+    app.Wait(0.3f);
+    EXPECT_FALSE(motor->isPlaying());
+  }
+  EXPECT_GE(starts.size(), 4u);
 }
 
 TEST(BarPress, ThePressedShapesPinsGoThroughRedAndTheOthersStay) {

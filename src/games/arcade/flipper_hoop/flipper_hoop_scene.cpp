@@ -192,6 +192,7 @@ void Build(Scene& scene) {
   bottom->Add<BoxCollider2D>(Vec2(2 * kView.x, 2))->isTrigger = true;
   AddFlipper(scene);
   AddBall(scene);
+  kit::MixCeiling(scene.Create("Mix"));  // The basket's chime, the last bounces, a flip and the music can coincide.
 
   const Ref<Object> hud = kit::Hud(scene);
   // The basket's chime rings over the ball's last bounces and the music, so it sits a little under them.

@@ -226,6 +226,7 @@ void Build(Scene& scene) {
   Physics2D::settings().substeps = 4;
   Physics::IgnoreLayers(0, 1);  // The paddles' heels lie in the sandbanks.
   const Ref<Object> table = AddTable(scene);
+  kit::MixCeiling(table);  // Bumpers ring over the paddles' clicks.
   AddBall(scene);
 
   const auto manager = table->Add<PinballManager>();

@@ -271,6 +271,7 @@ void Build(Scene& scene) {
   // The entry comes first, so that it has cleared the last game before anything else starts.
   const auto entry = scene.Create("Entry")->Add<InitMenuScript>();
   const Ref<Object> game = entry->gameplayObject = scene.Create("Gameplay");
+  kit::MixCeiling(game);  // A hard shot drops a ball into a pocket while the knocks it made still ring.
   AddTable(game);
   AddTraySlope(game);
   AddGuides(game);

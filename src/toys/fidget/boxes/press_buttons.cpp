@@ -199,7 +199,8 @@ void ButtonOnOffActivity::OnSliderValueChanges() {
     Tween::LocalY(button, kOnY, 0.25f).Ease(Ease::OutBack);
     kit::PlayTake(sound);
     VibrateHeavy();
-    if (SoundOn()) Get<AudioSource>()->Play();
+    // The fan's hum picks up at a new place in its loop each time it is switched on.
+    if (const auto hum = Get<AudioSource>(); SoundOn()) hum->PlayFrom(Random::Float(0, hum->clip.length()));
   } else {
     Get<AudioSource>()->Stop();
     Tween::Restart(li8, "Out");

@@ -21,7 +21,8 @@ void AxisRotator::OnPointerDrag() {
   if (how.pulse == Pulse::First) VibrateMedium();
   if (!Turn()) return;
   if (const auto source = Get<AudioSource>(); source && !source->isPlaying()) {
-    source->Play();
+    // A loop such as a ratchet picks up at a new place each time, so that no turn begins with the same teeth.
+    source->loop ? source->PlayFrom(Random::Float(0, source->clip.length())) : source->Play();
     OnSoundStarted();
   }
   if (how.pulse == Pulse::AfterSound) VibrateMedium();

@@ -75,7 +75,9 @@ void Build(Scene& scene) {
   for (const int tier : {0, 1}) {
     for (int semitone = 0; semitone < std::ssize(kKeyPlaces); ++semitone) AddKey(scene, tier, semitone, notes);
   }
-  scene.Create("Keyboard")->Add<PianoController>();
+  const auto keyboard = scene.Create("Keyboard");
+  keyboard->Add<PianoController>();
+  kit::MixCeiling(keyboard);  // A chord of four keys would sum to full scale.
 }
 
 const Registration kPiano({.scene = "Piano",

@@ -64,6 +64,7 @@ void BuildXylophone(Scene& scene) {
   notes.shape = ParticleSettings::Shape::Box;
   notes.extents = {1.2f, 0, 0};
   toy->Add<Xylo>()->Soundpart = kit::effects::Emitter(scene, "Notes", notes);
+  kit::MixCeiling(toy);  // Several fingers rolling over the bars pile their notes up.
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center({0, -430}), {.path = {{50, 850}}});
 }
 

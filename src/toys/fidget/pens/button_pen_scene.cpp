@@ -79,7 +79,7 @@ void Build(Scene& scene) {
   };
   rules->buttonAudioSource = source("Key sound", sound::Variants(sound::Click, 4));
   rules->roundButtonAudioSource = source("Round button sound", sound::Variants(sound::Key, 4));
-  rules->onOffButtonAudioSource = source("Switch sound", sound::Variants(sound::Switch, 4));
+  rules->onOffButtonAudioSource = source("Switch sound", RockerTakes(4, 1.25f));
   rules->upDownButtonAudioSource = source("Slide sound", sound::Variants(sound::Latch, 4, 1.4f));
 
   const auto head = Part(pen, "UpperHeadButton",

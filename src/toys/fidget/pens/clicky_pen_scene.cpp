@@ -82,7 +82,7 @@ void Build(Scene& scene) {
   kit::Source(rules);
   const auto pen = rules->Add<Pen1Script>();
   pen->clickbtnTakes = sound::Variants(sound::PenClick, 4);
-  pen->switchbtnTakes = sound::Variants(sound::Switch, 4);
+  pen->switchbtnTakes = RockerTakes(4);
   pen->pentopclickTakes = sound::Variants(sound::Latch, 4, 1.3f);
   pen->clickbtn = pen->clickbtnTakes[0];
   pen->switchbtn = pen->switchbtnTakes[0];

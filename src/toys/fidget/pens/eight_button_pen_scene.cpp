@@ -104,7 +104,7 @@ void Build(Scene& scene) {
   rules->ButtonsMaterialColos = kButtonColours;
   rules->Back = pen;
   rules->btsound = kit::TakesSource(pen, "Key sound", sound::Variants(sound::Key, 4));
-  rules->onoffsound = kit::TakesSource(pen, "Switch sound", sound::Variants(sound::Switch, 4));
+  rules->onoffsound = kit::TakesSource(pen, "Switch sound", RockerTakes(4, 1.15f));
   rules->upersound = kit::TakesSource(pen, "Head sound", sound::Variants(sound::PenClick, 4));
   rules->updownsound = kit::TakesSource(pen, "Slide sound", sound::Variants(sound::Latch, 4, 1.5f));
 

@@ -1,6 +1,26 @@
 #include "toys/fidget/pens/pens.h"
 
+#include "kit/sound/synth.h"
+
 namespace dawdle::pens {
+
+std::vector<AudioClip> RockerTakes(int count, float size) {
+  using namespace kit::synth;
+  std::vector<AudioClip> takes;
+  for (int take = 0; take < count; ++take) {
+    takes.push_back(EffectClip(fmt::format("pen rocker {} {}", size, take), 0.09f, [size](Chance& dice) {
+      const float land = dice.Float(0.005f, 0.01f), barrel = dice.Near(1900 / size, 0.1f);
+      Signal sound(0.09f);
+      return sound.Add(Struck(dice, {Body::Plastic, dice.Near(5200 / size), 0.012f, 0.95f}), 0.3f)
+          .Add(Struck(dice, {Body::Plastic, dice.Near(3300 / size), 0.022f, 0.9f}), 1, land)
+          .Add(Struck(dice, {Body::Plastic, dice.Near(760 / size), 0.035f, 0.6f}), 0.3f, land)
+          .Ring(barrel, 0.05f, 0.3f, land)
+          .Ring(barrel * 2.76f, 0.025f, 0.12f, land)
+          .Normalize();
+    }));
+  }
+  return takes;
+}
 namespace {
 
 constexpr float kPressSeconds = 0.1f, kHoldSeconds = 0.15f, kSlideSeconds = 0.5f, kTipSeconds = 0.1f;

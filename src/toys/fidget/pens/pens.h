@@ -6,6 +6,10 @@
 
 namespace dawdle::pens {
 
+/// `count` takes of a pen's little rocker switch: it tips off its detent and lands against the hollow barrel, which
+/// rings for a moment. A `size` above 1 is a fatter pen, a little lower.
+std::vector<AudioClip> RockerTakes(int count, float size = 1);
+
 /// A clicky pen: a push button tagged "Click", a rocker tagged "Switch" and a cap tagged "PenTop". Its sounds play
 /// on the audio source of its own object.
 class Pen1Script : public Component {

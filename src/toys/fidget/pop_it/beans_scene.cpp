@@ -208,6 +208,7 @@ void Build(Scene& scene) {
   for (int i = 0; i < 3; ++i)
     kit::Source(scene, fmt::format("Sound{}", i), kit::sound::Pop(i, 1 + 0.14f * i), {.volume = 0.5f});
   kit::Source(scene, "Popin", kit::sound::Plop(0, 0.8f), {.volume = 0.8f});
+  kit::MixCeiling(scene.Create("Mix"));  // A squeeze and its pop start together, often over the last one's plop.
 
   rules->handTutorialIcon =
       kit::HintHand(kit::Hud(scene), "Hand", Place::Center({20, -20}),

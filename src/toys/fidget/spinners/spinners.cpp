@@ -26,7 +26,7 @@ void FidgetScript::OnUpdate() {
   fidgetAS->volume = vel / 1000;
   if (fidgetAS->volume > 0.2f) VibrateMedium();
   if (Input::PointerDown()) {
-    fidgetAS->Play();
+    fidgetAS->PlayFrom(Random::Float(0, fidgetAS->clip.length()));
     startPosition = Input::PointerPosition();
   }
   if (Input::PointerUp()) {
@@ -46,7 +46,7 @@ void RotatingBall_Orvek::OnUpdate() {
   if (Ui::PointerOverControl()) return;
   if (check) VibrateMedium();
   if (Input::PointerHeld()) {
-    if (SoundOn() && !_audioSource->isPlaying()) _audioSource->Play();
+    if (SoundOn() && !_audioSource->isPlaying()) _audioSource->PlayFrom(Random::Float(0, _audioSource->clip.length()));
     check = true;
     _isMouseUp = false;
     _audioSource->volume += 0.01f;
@@ -111,7 +111,8 @@ void remotespinnercontrols::OnUpdate() {
   } else if (tag == "roller") {
     VibrateMedium();
     rigid->AddTorque(object()->up() * kRollerTorque);
-    fidget->Get<AudioSource>()->Play();
+    const auto whirr = fidget->Get<AudioSource>();
+    whirr->PlayFrom(Random::Float(0, whirr->clip.length()));
   }
 }
 
@@ -170,7 +171,8 @@ void DownScript::AngleValue(float value) { StoreAngle(angle, value, OnVariableCh
 
 void DownScript::VariableChangeHandler(float) {
   VibrateMedium();
-  if (rollerSound && !rollerSound->isPlaying()) rollerSound->Play();
+  // The ratchet picks up at a new place each time, so that no stroke begins with the same clicks.
+  if (rollerSound && !rollerSound->isPlaying()) rollerSound->PlayFrom(Random::Float(0, rollerSound->clip.length()));
   Log::Debug("Value changes");
 }
 

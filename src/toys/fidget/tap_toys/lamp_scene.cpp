@@ -1,5 +1,6 @@
 // A desk lamp on a wooden desk in a room at dusk. Its button, or its shade, switches it on, and the desk and the wall
 // light up.
+#include "kit/sound/synth.h"
 #include "kit/sound/varied_source.h"
 #include "toys/fidget/tap_toys/lamp.h"
 
@@ -43,6 +44,27 @@ class RoomLights : public Component {
   float _lit = 0;
   bool _on = false;
 };
+
+/// Takes of the latching push switch in the lamp's heavy base. Pressed on, the cap bottoms out and the latch catches
+/// with a bright metal snap over the hollow base; pressed off, the latch lets go lower and the cap knocks back up.
+std::vector<AudioClip> SwitchTakes(bool on) {
+  using namespace kit::synth;
+  std::vector<AudioClip> takes;
+  for (int take = 0; take < 3; ++take) {
+    takes.push_back(EffectClip(fmt::format("lamp switch {} {}", on ? "on" : "off", take), 0.2f, [on](Chance& dice) {
+      const float pitch = on ? 1 : 0.8f;
+      const float latch = on ? dice.Float(0.008f, 0.014f) : 0, cap = on ? 0 : dice.Float(0.018f, 0.028f);
+      Signal sound(0.2f);
+      return sound.Add(Struck(dice, {Body::Plastic, dice.Near(1100 * pitch), 0.04f, 0.7f}), 0.6f, cap)
+          .Add(Struck(dice, {Body::Plate, dice.Near(2900 * pitch), 0.035f, 0.95f}), 0.9f, latch)
+          .Add(Struck(dice, {Body::Plate, dice.Near(430 * pitch), 0.12f, 0.5f}), 0.4f, latch)
+          .Ring(dice.Near(5600), 0.15f, 0.04f, latch)  // The latch's spring.
+          .Reverb(0.08f, 0.12f)
+          .Normalize();
+    }));
+  }
+  return takes;
+}
 
 /// Turns the lamp on or off when its collider is pressed. The button and the shade share the room's state.
 class LampSwitch : public Component {
@@ -164,13 +186,8 @@ void Build(Scene& scene) {
 
   const auto rules = scene.Create("Lamp Lights");
   const auto lights = rules->Add<LampLights>();
-  // A push-button's click, a little deeper as it lets go, in takes of their own.
-  lights->lightOnAudioSource =
-      kit::TakesSource(rules, "On sound", kit::sound::Variants(kit::sound::Switch, 3))->Get<AudioSource>();
-  lights->lightOffAudioSource =
-      kit::TakesSource(rules, "Off sound",
-                       {kit::sound::Switch(3, 0.85f), kit::sound::Switch(4, 0.85f), kit::sound::Switch(5, 0.85f)})
-          ->Get<AudioSource>();
+  lights->lightOnAudioSource = kit::TakesSource(rules, "On sound", SwitchTakes(true))->Get<AudioSource>();
+  lights->lightOffAudioSource = kit::TakesSource(rules, "Off sound", SwitchTakes(false))->Get<AudioSource>();
   const auto room = rules->Add<RoomLights>();
   room->camera = stage.camera;
   room->daylight = stage.light;

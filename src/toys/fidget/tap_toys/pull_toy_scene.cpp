@@ -170,6 +170,7 @@ void Build(Scene& scene) {
   rules->slider2->onChanged.Listen([rules, tick](float value) { tick(), rules->UpdateAnimZip(value); });
   rules->pullSound1 = kit::Source(scene, "PullSound1", TickSound());
   rules->pullSound = kit::Source(scene, "PullSound", SnapSound());
+  kit::MixCeiling(toy);  // Both cords can snap home over each other's ratchet.
   kit::HintHand(hud, "Hint", Place::Center({kCordX * 100 + 30, (kToyY + kBoxBottom - kRest - kRing + 0.6f) * 100}),
                 {.path = {{0, -300}}, .seconds = 0.8f});
 }

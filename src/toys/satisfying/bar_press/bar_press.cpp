@@ -22,7 +22,13 @@ void NewMovement::OnUpdate() {
   ShapeMove();
   if (pressSound) {
     const bool moving = !isAnimationPlaying && animator->enabled() && animator->playing() && animator->speed > 0;
-    if (moving && !pressSound->isPlaying()) pressSound->Play();
+    if (moving && !pressSound->isPlaying()) {
+      // The motor picks up at a new place in its loop and spins up from a little below speed, so that no two presses
+      // start alike.
+      pressSound->pitch = Random::Float(0.7f, 0.85f);
+      pressSound->PlayFrom(Random::Float(0, pressSound->clip.length()));
+    }
+    if (moving) pressSound->pitch = MoveTowards(pressSound->pitch, 1, 2 * Time::Delta());
     if (!moving && pressSound->isPlaying()) pressSound->Stop();
   }
 }

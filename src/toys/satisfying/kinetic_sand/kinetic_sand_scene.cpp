@@ -223,6 +223,7 @@ void Build(Scene& scene) {
   Physics::IgnoreLayers(kGripLayer, 0);
 
   const auto manager = scene.Create("Levels")->Add<KineticSandLevelManager>();
+  kit::MixCeiling(manager->object());  // Blocks crumble over the knife's loop and its knock on the table.
   manager->camera = stage.camera->object();
   manager->camStartPos = scene.Create("Camera Start", eye);
   for (const Mould& mould : Moulds()) manager->levelsPrefab.push_back(Level(mould));

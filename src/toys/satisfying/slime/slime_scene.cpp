@@ -213,6 +213,7 @@ void Build(Scene& scene) {
   const auto slimes = AddSlime(scene, list);
 
   const auto hub = scene.Create("Hub")->Add<GameController1>();
+  kit::MixCeiling(hub->object());  // Plops over the mixed slime loops.
   hub->GAME = AddFrame(scene, stage.camera);
   hub->slimeObject = slimes->slime->object();
   hub->slimeScrollView = list->object();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/driver.h"
 
 namespace dawdle::boxes {
@@ -31,6 +33,22 @@ TEST(RotateObject, ADraggedDialTurnsWithThePointerAndAStillOneDoesNot) {
   driver.Move(0, Spot(0.38, 0.55), 0.3f);
   driver.Up(0);
   EXPECT_GT(Angle(dial->localRotation(), rest), 20);
+}
+
+TEST(RotateObject, EachTurnPicksUpTheRatchetAtANewPlace) {
+  Driver driver;
+  driver.Open("Main Box");
+  const Ref<AudioSource> ratchet = Scene::Find("Dial")->Get<AudioSource>();
+  std::set<int> starts;
+  for (int turn = 0; turn < 5; ++turn) {
+    driver.Down(0, "Dial");
+    driver.Move(0, Spot(0.38, 0.55), 0.1f);
+    ASSERT_TRUE(ratchet->isPlaying());
+    starts.insert(ratchet->samplePosition() / 2400);
+    driver.Up(0);
+    driver.Wait(0.3f);
+  }
+  EXPECT_GE(starts.size(), 4u);
 }
 
 /// Degrees that a part has turned since `rest`.

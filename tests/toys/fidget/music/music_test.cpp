@@ -63,6 +63,43 @@ TEST(MusicToys, ASlideSoundsEveryKeyAndBarOnce) {
   EXPECT_EQ(soundsOf(front("Key 1-0"), front("Key 1-12")), 8);
 }
 
+TEST(MusicToys, ChordsAndRollsAreHeldToTheLoudnessOfTheAppWhileOneNoteKeepsItsOwn) {
+  Driver driver;
+  const auto hold = [&](std::vector<const char*> parts) {
+    for (int finger = 0; finger < std::ssize(parts); ++finger) driver.Down(finger, parts[finger]);
+    driver.Wait(0.3f);
+    for (int finger = 0; finger < std::ssize(parts); ++finger) driver.Up(finger);
+  };
+  const auto crossingSlides = [&] {
+    driver.Down(0, "Bar 1");
+    driver.Down(1, "Bar 8");
+    driver.Move(0, "Bar 8", 0.6f);
+    driver.Move(1, "Bar 1", 0.6f);
+    driver.Up(0);
+    driver.Up(1);
+  };
+  const struct {
+    const char *scene, *note;
+    std::function<void()> pileUp;
+  } toys[] = {{"Piano", "Key 1-0",
+               [&] {
+                 hold({"Key 1-0", "Key 1-4", "Key 1-7", "Key 2-0"});
+               }},
+              {"Xylophone", "Bar 1", [&] { driver.Drag("Bar 1", "Bar 8", 0.5f), crossingSlides(); }}};
+  for (const auto& toy : toys) {
+    driver.Open(toy.scene);
+    Audio::TakePeak();
+    driver.Tap(toy.note);
+    driver.Wait(1);
+    const float one = Audio::TakePeak();
+    toy.pileUp();
+    const float many = Audio::TakePeak();
+    EXPECT_GT(one, 0.35f) << toy.scene;
+    EXPECT_GT(many, one) << toy.scene;
+    EXPECT_LT(many, 0.6f) << toy.scene;
+  }
+}
+
 TEST(MusicToys, NineFingersHoldPianoKeysAndNoKeyStaysDown) {
   const std::array keys = {"Key 1-1", "Key 1-3", "Key 1-6", "Key 1-8", "Key 1-10",
                            "Key 2-1", "Key 2-3", "Key 2-6", "Key 2-8", "Key 2-10"};

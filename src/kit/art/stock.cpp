@@ -1,5 +1,9 @@
 #include "kit/art/stock.h"
 
+#include <fmt/format.h>
+
+#include <tuple>
+
 #include "kit/art/pictures.h"
 #include "kit/palette.h"
 #include "kit/shapes/outline.h"
@@ -55,6 +59,30 @@ Sprite Coin() {
     s.Polygon(StarOutline(40), center + Vec2(0, 1)).Shadow(2, {1, 3}, kEdge);
     s.Fill(Shading::Linear({60, 45}, {100, 115}, {kWhite, kPale}));
     s.Arc(center, 60, 200, 250).Stroke(kWhite.WithAlpha(0.8f), 5);
+  });
+}
+
+Sprite SpinStreaks(int arms) {
+  return Drawn(fmt::format("stock/spin streaks {}", arms), {512, 512}, [arms](Sketch& s) {
+    const Vec2 center = s.center();
+    const float apart = 360.f / arms, sweep = std::min(95.f, 0.8f * apart);
+    for (int arm = 0; arm < arms; ++arm) {
+      // The inner ring's streaks fall between the outer ring's.
+      for (const auto& [radius, width, start] : {std::tuple{186.f, 30.f, 0.f}, {124.f, 21.f, apart / 2}}) {
+        // Abutting pieces, each a little thicker and brighter than the last.
+        constexpr int kSteps = 30;
+        const auto edge = [&](int step, float side) {
+          const float along = step / float(kSteps);
+          return center + Polar(start + apart * arm + sweep * along, radius + width / 2 * (0.2f + 0.8f * along) * side);
+        };
+        for (int step = 0; step < kSteps; ++step) {
+          const float along = (step + 0.5f) / kSteps;
+          s.Polygon({edge(step, -1), edge(step + 1, -1), edge(step + 1, 1), edge(step, 1)})
+              .Fill(kWhite.WithAlpha(0.04f + 0.58f * along * along));
+        }
+        s.Circle(edge(kSteps, 0), width / 2).Fill(kWhite.WithAlpha(0.62f));
+      }
+    }
   });
 }
 

@@ -13,5 +13,9 @@ Sprite Sparkle();
 Sprite Star();
 Sprite Ring();
 Sprite Coin();
+/// Swooshes round the middle, `arms` on each of two rings, that thicken and brighten toward their heads as they go
+/// clockwise: laid over something that turns fast, and faded in with its speed, they read as the blur of its turn.
+/// Mirror it for the other way.
+Sprite SpinStreaks(int arms);
 
 }  // namespace dawdle::kit::art

@@ -76,6 +76,7 @@ TEST_F(FlipperHoop, OnlyAFallingBallScoresAndTheHoopsEndAtAHundredPoints) {
     app.Wait(1.7f);
     EXPECT_TRUE(app.HasText("Points : 100"));
     EXPECT_EQ(Scene::FindAllWithTag("Target").size(), another ? 1u : 0u);
+    EXPECT_EQ(app.IsShown("Trophy"), !another);
     EXPECT_FALSE(thrown->Get<ball>()->HasCall("resetBallPosition"));
   }
 }

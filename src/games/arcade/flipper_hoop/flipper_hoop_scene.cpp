@@ -123,6 +123,45 @@ void DrawFlipper(kit::Sketch& sketch) {
   sketch.Circle(pivot + Vec2(0, 6), 17).Fill(kit::kYellow).Stroke(kWhite, 4);
 }
 
+/// A gold cup on a plinth, with a basketball sitting in its mouth: the prize for the last hoop.
+void DrawTrophy(kit::Sketch& sketch) {
+  const Color gold = kit::kYellow, deep = Color::Hex(0xF0A030);
+  const Shading metal = Shading::Linear({80, 0}, {300, 0}, {gold.Lighter(0.45f), gold, deep});
+  const Vec2 mouth(190, 150);
+  const Vec2 bowl(112, 150);
+  kit::Outline cup;
+  for (float degrees = 0; degrees <= 180; degrees += 6) cup.push_back(mouth + Polar(degrees, 1) * bowl);
+  // Handles first, so that the cup covers their inner ends.
+  for (const float side : {-1.f, 1.f}) {
+    sketch.Arc(mouth + Vec2(side * 108, 52), 46, side < 0 ? 100 : -80, side < 0 ? 260 : 80)
+        .Stroke(deep.Darker(0.1f), 24)
+        .Arc(mouth + Vec2(side * 108, 52), 46, side < 0 ? 100 : -80, side < 0 ? 260 : 80)
+        .Stroke(gold.Lighter(0.2f), 12);
+  }
+  sketch.RoundedRect({190, 468}, {250, 64}, 18).Shadow(8, {0, 6}).Fill(kit::kAccent.Lighter(0.1f));
+  sketch.RoundedRect({190, 466}, {130, 26}, 10).Fill(metal);
+  sketch.RoundedRect({190, 424}, {190, 34}, 14).Fill(kit::kAccent.Lighter(0.3f));
+  sketch.Polygon({{166, 300}, {214, 300}, {236, 410}, {144, 410}}).Fill(metal);
+  sketch.Ellipse({190, 312}, {46, 16}).Fill(metal);
+  sketch.Polygon(cup).Fill(metal);
+  // The highlight down its left side and a star on its front.
+  sketch.Bow(mouth + Vec2(-86, 24), mouth + Vec2(-84, 104), mouth + Vec2(-30, 138)).Stroke(kWhite.WithAlpha(0.6f), 12);
+  kit::Outline star;
+  for (int point = 0; point < 10; ++point)
+    star.push_back(Vec2(190, 222) + Polar(-90 + 36 * point, point % 2 ? 22 : 52));
+  sketch.Polygon(star).Fill(kWhite.WithAlpha(0.9f)).Stroke(deep, 4);
+  sketch.Ellipse(mouth, {bowl.x, 26}).Fill(deep.Darker(0.15f));
+  // The ball sinks into the cup: its lower part is hidden behind the front of the rim.
+  sketch.Circle(mouth + Vec2(0, -62), 70)
+      .Fill(Shading::Radial(mouth + Vec2(-20, -90), 80,
+                            {kit::kOrange.Lighter(0.3f), Color::Hex(0xFF9142), Color::Hex(0xE9702F)}));
+  sketch.Line({mouth + Vec2(-70, -62), mouth + Vec2(70, -62)})
+      .Line({mouth + Vec2(0, -132), mouth + Vec2(0, 8)})
+      .Stroke(Color::Hex(0x7A3B2A), 5);
+  sketch.Arc(mouth + Vec2(0, -62), 70, 0, 360).Stroke(Color::Hex(0xE9702F).Darker(0.1f), 3);
+  sketch.Ellipse(mouth + Vec2(0, 4), {bowl.x + 6, 22}).Stroke(metal, 14);
+}
+
 Ref<Object> Hoop(Parent parent) {
   const Ref<Object> hoop = parent.Create("Hoop");
   hoop->tag = "Target";
@@ -200,6 +239,9 @@ void Build(Scene& scene) {
   manager->pota = Hoop;
   manager->points = kit::ScoreChip(hud, "Points", Place::Top({0, -117}), "Points : 0");
   manager->bgAudioSource = kit::Ambience(scene, sound::Music(sound::Mood::Playful))->object();
+  manager->trophy = kit::WorldSprite(scene, "Trophy", kit::Drawn("flipper_hoop/trophy", {380, 520}, DrawTrophy), 2.3f,
+                                     {0.45f, 0.55f, 0}, kBehindBall);
+  manager->trophy->SetActive(false);
   kit::HintHand(hud, "Hand", Place::Center({120, -130}), {.gesture = kit::HintGesture::Hold, .seconds = 0.5f});
 }
 

@@ -11,7 +11,14 @@ void gameManager::OnStart() {
 
 Sequence gameManager::generateNewPota() {
   co_await Seconds(1);
-  if (point >= 100) co_return;
+  if (point >= 100) {
+    if (trophy && !trophy->active()) {
+      trophy->SetActive(true);
+      Tween::Scale(trophy, 1, 0.6f).From(Vec3(0.2f)).Ease(Ease::OutBack);
+      kit::effects::ScreenConfetti();
+    }
+    co_return;
+  }
   HangHoop();
   pointAdd();
 }

@@ -15,8 +15,9 @@ class gameManager : public Component {
   int point = 0;
   Ref<Text> points;
   Ref<Object> bgAudioSource;
+  Ref<Object> trophy;  ///< Hidden until the last hoop is scored.
 
-  /// A second later, scores and hangs another hoop, up to 100 points.
+  /// A second later, scores and hangs another hoop, up to 100 points; after the last, shows the trophy.
   Sequence generateNewPota();
   void pointAdd() { points->Show("Points : {}", ++point); }
 

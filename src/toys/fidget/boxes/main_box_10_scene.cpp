@@ -64,6 +64,20 @@ void AddBack(Ref<Object> box) {
   kit::Solid(back, "Hatch", OblongWell({1.5f, 1.9f}), kit::Plastic(kit::kCream), {0, 0, -0.3f});
   const auto lid = Part(back, "Hatch lid", Plate({1.46f, 1.86f}, 0.05f, 0.2f), kit::Plastic(kit::kViolet.Lighter(0.2f)),
                         {0, 0, -0.3f});
+  // Grip ridges at its top end and a battery embossed below them, which ride with the lid as it clicks.
+  kit::Assembly marks;
+  for (int ridge = 0; ridge < 4; ++ridge) {
+    marks.Add(KeyCap({0.8f, 0.055f}, 0.03f), {.at = {0, 0.05f, -0.72f + 0.12f * ridge}, .color = kit::kViolet});
+  }
+  constexpr float kBattery = 0.22f;
+  marks.Add(KeyCap({0.38f, 0.7f}, 0.03f), {.at = {0, 0.05f, kBattery}, .color = kit::kCream});
+  marks.Add(KeyCap({0.16f, 0.08f}, 0.03f), {.at = {0, 0.05f, kBattery - 0.38f}, .color = kit::kCream});
+  for (const float turn : {0.f, 90.f}) {
+    marks.Add(KeyCap({0.18f, 0.045f}, 0.015f),
+              {.at = {0, 0.078f, kBattery - 0.14f}, .turn = {0, turn, 0}, .color = kit::kViolet});
+  }
+  marks.Add(KeyCap({0.18f, 0.045f}, 0.015f), {.at = {0, 0.078f, kBattery + 0.17f}, .color = kit::kViolet});
+  kit::Solid(lid, "Hatch marks", marks.Build(), kit::Plastic());
   Tween::PunchPosition(lid, kDown * 0.05f, 0.25f, 2, 0.5f).Preset();
   lid->Add<BUttonPress>();
   lid->Add<ButtonDown>()->SoundClick = Varied(lid->Create("Latch"), sound::Latch, 0, 1.2f, {.volume = 0.7f});

@@ -46,7 +46,9 @@ void AddRoundButtons(Ref<Object> top, BoxActivity& rules) {
     const auto seat = top->Create(fmt::format("Round seat {}", i + 1), at);
     const auto button = Part(seat, fmt::format("Round {}", i + 1), DomeCap(0.21f, 0.16f), kit::Plastic(colors[i]));
     button->tag = "Circle";
+    // It sinks and squashes out to its rim, which shows from above where the sinking alone would not.
     Tween::LocalY(button, -0.08f, 0.09f).Ease(Ease::Linear).Loops(2, Loop::Yoyo).Preset();
+    Tween::Scale(button, Vec3(1.1f, 0.55f, 1.1f), 0.09f).From(Vec3(1)).Loops(2, Loop::Yoyo).Preset();
   }
   rules.roundButtonAudioSource = Varied(top, "Round pop", sound::Pop, 3, 1.2f);
 }

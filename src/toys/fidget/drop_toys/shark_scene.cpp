@@ -45,9 +45,7 @@ kit::Sculpt UpperJaw() {
   const kit::Outline fin = {{-0.45f, 0}, {0.5f, 0}, {0.25f, 0.2f}, {-0.05f, 0.75f}, {-0.25f, 0.78f}};
   head.Add(kit::sdf::Extrude(fin, 0.16f, 0.06f).Turned({0, -90, 0}).At(h + Vec3(0, 1.45f, 0.45f)), 0.12f);
   // Eyes sit in shallow sockets on either side of the snout.
-  for (const float side : {-1.f, 1.f}) {
-    head.Carve(kit::sdf::Sphere(EyeSocket(side), 0.19f), 0.05f, kit::kCream);
-  }
+  for (const float side : {-1.f, 1.f}) head.Carve(kit::sdf::Sphere(EyeSocket(side), 0.19f), 0.05f);
   return head;
 }
 
@@ -57,9 +55,14 @@ MeshPtr ToothMesh() {
                     {.round = 0.03f, .detail = 0.45f});
 }
 
+/// A white ball that fills the socket, with the pupil standing out of it toward the front of the snout: thrown back,
+/// it looks up at the viewer, and shut, straight ahead.
 Ref<Object> Eye(Ref<Object> upper, float side) {
-  const auto eye = kit::Solid(upper, side < 0 ? "Left eye" : "Right eye", kit::Sphere(0.15f, 0.5f),
-                              kit::Plastic(kit::kInk), EyeSocket(side));
+  const Vec3 ahead = Normalized(Vec3(side * 0.25f, 0.1f, -1));
+  kit::Solid(upper, side < 0 ? "Left eye white" : "Right eye white", kit::Sphere(0.185f, 0.7f),
+             kit::Plastic(kit::kCream), EyeSocket(side));
+  const auto eye = kit::Solid(upper, side < 0 ? "Left eye" : "Right eye", kit::Sphere(0.14f, 0.8f),
+                              kit::Plastic(kit::kInk), EyeSocket(side) + ahead * 0.075f);
   kit::Solid(eye, "Gleam", kit::Sphere(0.045f, 0.3f), kit::Flat(kWhite), {side * 0.04f, 0.1f, -0.1f});
   return eye;
 }
@@ -164,7 +167,7 @@ const Registration kShark({
     .categories = {Category::Fidget, Category::Casual},
     .color = kit::kSky,
     .build = Build,
-    .icon = {.center = {0.5f, 0.47f}, .size = 0.92f},
+    .icon = {.center = {0.5f, 0.455f}, .size = 0.96f},
 });
 
 }  // namespace

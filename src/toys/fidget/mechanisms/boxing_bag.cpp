@@ -29,6 +29,7 @@ void BoxingBagManager::Punch(const RayHit& hit, const Ray& ray) {
   if (BegCount != 0) {
     VibrateMedium();
     Smoke->PlayAt(hit.point);
+    if (Impact) Impact->PlayAt(hit.point);
     audioScript->ClickAudioSound();
     const std::string& zone = hit.object->name;
     const float z = zone == "L" ? kSwing : zone == "M" ? 0 : zone == "R" ? -kSwing : kInfinity;
@@ -39,6 +40,7 @@ void BoxingBagManager::Punch(const RayHit& hit, const Ray& ray) {
   // Pushed where the fist lands, so an off-centre punch turns the bag too.
   if (hit.body) hit.body->AddForceAtPosition(kPush * ray.direction, hit.point, ForceMode::Impulse);
   Smoke->PlayAt(hit.point);
+  if (Impact) Impact->PlayAt(hit.point);
   audioScript->ClickAudioSound();
   VibrateMedium();
 }

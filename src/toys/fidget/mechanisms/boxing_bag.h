@@ -24,9 +24,10 @@ class Audioscript : public Component {
 /// Takes the punches and changes the bag.
 class BoxingBagManager : public Component {
  public:
-  Ref<Object> boxingBag;      ///< The swinging part of a tween bag: the first child of its bag object.
-  int BegCount = 1;           ///< 1 for a tween bag, 0 for a physics bag.
-  Ref<ParticleSystem> Smoke;  ///< The puff where a punch lands.
+  Ref<Object> boxingBag;       ///< The swinging part of a tween bag: the first child of its bag object.
+  int BegCount = 1;            ///< 1 for a tween bag, 0 for a physics bag.
+  Ref<ParticleSystem> Smoke;   ///< The puff where a punch lands.
+  Ref<ParticleSystem> Impact;  ///< Stars that burst there with it, if set.
   Ref<Audioscript> audioScript;
   std::vector<Ref<Object>> bagOneObj;  ///< The four bags.
   Ref<Camera> mainCamera;              ///< Taken on the first frame; its object carries a preset tween.

@@ -201,7 +201,11 @@ void Build(Scene& scene) {
   manager->bagOneObj = {HeavyBag(bags), SpeedBag(bags), DoubleEndBag(bags), TeardropBag(bags)};
   for (size_t i = 1; i < manager->bagOneObj.size(); ++i) manager->bagOneObj[i]->SetActive(false);
 
-  manager->Smoke = kit::effects::Emitter(scene, "Smoke", kit::effects::Dust({.color = kit::kCream, .scale = 0.8f}));
+  // Chalk dust of a soft grey-lilac, which shows on the white band as well as on the red.
+  manager->Smoke =
+      kit::effects::Emitter(scene, "Smoke", kit::effects::Dust({.color = Color::Hex(0xC9C0DC), .scale = 0.95f}));
+  manager->Impact =
+      kit::effects::Emitter(scene, "Impact", kit::effects::Stars({.color = kit::kYellow, .scale = 0.84f, .count = 6}));
   const auto sounds = scene.Create("Punch sounds");
   kit::Source(sounds);
   const auto audio = sounds->Add<Audioscript>();

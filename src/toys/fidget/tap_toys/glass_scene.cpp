@@ -56,9 +56,23 @@ Sprite CrackArt(int look) {
         lines.push_back({a[ring], mid + (mid - center) * 0.06f, b[ring]});
       }
     }
-    for (const auto& line : lines) s.Line(line).Stroke(Color::Hex(0x2E3350, 0.3f), 8);
-    for (const auto& line : lines) s.Line(line).Stroke(kWhite, 3.6f);
-    s.Circle(center, 14).Fill(Color::Hex(0xFFFFFF, 0.9f));
+    // Loose shards between the rays near the middle: some catch the light, some sit in shade.
+    for (int ray = 0; ray < rays; ++ray) {
+      const auto& a = rayPoints[ray];
+      const auto& b = rayPoints[(ray + 1) % rays];
+      const int reach = std::min<int>({dice.Int(2, 7), static_cast<int>(a.size()) - 1, static_cast<int>(b.size()) - 1});
+      const float light = dice.Float();
+      if (reach < 2 || light > 0.7f) continue;
+      s.Polygon({a[reach - 2], a[reach], b[reach], b[reach - 2]})
+          .Fill(light < 0.4f ? Color::Hex(0xFFFFFF, 0.4f + 0.6f * light) : Color::Hex(0x2E3350, 0.16f));
+    }
+    // Each break is a dark seam under a bright edge, so that it reads on sky and hill alike.
+    for (const auto& line : lines) s.Line(line).Stroke(Color::Hex(0x2E3350, 0.42f), 8.5f);
+    for (const auto& line : lines) s.Line(line).Stroke(kWhite, 4.2f);
+    // The crushed spot where it was struck.
+    kit::Outline spot;
+    for (int point = 0; point < 12; ++point) spot.push_back(center + Polar(point * 30.f, point % 2 ? 11 : 22));
+    s.Polygon(spot).Shadow(4, {0, 2}).Fill(kWhite).Stroke(Color::Hex(0x2E3350, 0.35f), 2.5f);
   });
 }
 

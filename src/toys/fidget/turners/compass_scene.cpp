@@ -28,20 +28,20 @@ MeshPtr CaseMesh(Color color) {
       .Add(kit::Disc(kCaseRadius - 0.09f, 0.6f), {.at = {0, 0, -0.025f}, .color = kit::kCream})
       // A rose under the needle, with north marked.
       .Add(kit::Extrude(kit::outline::Star(4, 0.36f, 0.09f), 0.01f, {.bevel = 0.003f, .detail = 0.3f}),
-           {.at = {0, 0, -0.03f}, .color = color.Lighter(0.45f)})
+           {.at = {0, 0, -0.03f}, .color = color.Lighter(0.6f)})
       .Add(kit::Extrude(kit::outline::Star(4, 0.24f, 0.06f), 0.01f, {.bevel = 0.003f, .detail = 0.3f}),
-           {.at = {0, 0, -0.035f}, .turn = {0, 0, 45}, .color = color.Lighter(0.25f)})
+           {.at = {0, 0, -0.035f}, .turn = {0, 0, 45}, .color = color.Lighter(0.45f)})
       .Add(kit::Extrude(kit::outline::Polygon(3, 0.05f), 0.01f, {.bevel = 0.003f, .detail = 0.3f}),
            {.at = {0, 0.355f, -0.04f}, .color = kit::kCoral})
       .Baked({.strength = 0.5f, .extraTriangles = 0});
 }
 
-/// Red half toward its +y, white half the other way, on a brass pivot.
+/// Red half toward its +y, slate half the other way, on a brass pivot: both stand out from the pale rose.
 MeshPtr NeedleMesh() {
-  const MeshPtr half = kit::Extrude({{-0.06f, 0}, {0, 0.34f}, {0.06f, 0}}, 0.025f, {.bevel = 0.006f, .detail = 0.34f});
+  const MeshPtr half = kit::Extrude({{-0.07f, 0}, {0, 0.35f}, {0.07f, 0}}, 0.03f, {.bevel = 0.007f, .detail = 0.34f});
   return kit::Assembly()
-      .Add(half, {.color = kit::kCoral})
-      .Add(half, {.turn = {0, 0, 180}, .color = kit::kCream})
+      .Add(half, {.color = Color::Hex(0xF04E55)})
+      .Add(half, {.turn = {0, 0, 180}, .color = kit::kInk.Lighter(0.45f)})
       .Add(kit::Sphere(0.04f, 0.2f), {.at = {0, 0, -0.02f}, .color = kit::kGold})
       .Build();
 }

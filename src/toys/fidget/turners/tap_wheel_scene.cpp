@@ -38,7 +38,14 @@ MeshPtr BladesMesh(Color a, Color b) {
 
 MeshPtr PotMesh() {
   return kit::Assembly()
-      .Add(kit::Lathe({{0, 0}, {0.75f, 0}, {0.95f, 1.0f}, {1.08f, 1.05f}, {1.1f, 1.3f}, {0.9f, 1.32f}, {0, 1.32f}},
+      .Add(kit::Lathe({{0, 0},
+                       {0.75f, 0},
+                       {0.95f, 1.0f},
+                       {1.08f, 1.05f},
+                       {1.1f, 1.3f},
+                       {0.9f, 1.32f},
+                       {0.86f, 1.2f},
+                       {0, 1.2f}},
                       {.round = 0.06f, .detail = 1.2f}),
            {.color = kit::kOrange})
       .Add(kit::Cylinder(0.92f, 0.05f, 0.02f), {.at = {0, 1.28f, 0}, .color = kit::kWalnut})

@@ -162,7 +162,8 @@ void Build(Scene& scene) {
   const auto commentary = pad->Add<Commentary>();
   commentary->grains = kit::effects::Emitter(cutting->Knife, "Grains", Grains(0), kBack * 0.12f);
   commentary->progress = kit::ProgressBar(hud, "Progress", Place::Top({0, -260}), 0, kit::kTeal);
-  commentary->again = kit::Banner(hud, "Again", Place::Top({0, -400}), "Tap for a new loaf");
+  // Under the board, clear of the scraper as it hangs over the last slice.
+  commentary->again = kit::Banner(hud, "Again", Place::Center({0, -450}), "Tap for a new loaf");
   kit::HintHand(hud, "Hint", Place::Center({-60, -300}),
                 {.gesture = kit::HintGesture::Hold, .caption = "Hold to slice"});
 }

@@ -70,6 +70,27 @@ const std::vector<BarKind>& Kinds() {
   return kinds;
 }
 
+/// Throws a few chips of a bar's own colour from where the blade takes it, once.
+class CutChips : public Component {
+ public:
+  Color color;
+
+ private:
+  void OnUpdate() override {
+    // The cut moves the bar on, so the chips fly from where it stood a frame ago.
+    if (object()->tag != kUntagged) {
+      _stood = object()->position();
+      return;
+    }
+    ParticleSettings chips = kit::effects::Crumbs({.color = color, .scale = 1.6f, .count = 6});
+    chips.floor = 0.02f;  // The tray's top.
+    kit::effects::Burst(_stood + Vec3(0, kBladeY, 0), chips);
+    Destroy(Ref<Component>(this));
+  }
+
+  Vec3 _stood;
+};
+
 /// A holder of 64 bars with the given tag, in rows along x.
 Ref<Object> BarHolder(Parent parent, const BarKind& kind, const char* tag, const std::vector<AudioClip>& takes,
                       float z) {
@@ -87,6 +108,7 @@ Ref<Object> BarHolder(Parent parent, const BarKind& kind, const char* tag, const
       body->isKinematic = true;
       body->useGravity = false;
       kit::Source(bar, Random::Pick(takes), {.volume = 0.22f, .pitch = Random::Float(0.94f, 1.06f)});
+      bar->Add<CutChips>()->color = kind.material(tone).color;
     }
   }
   return holder;

@@ -131,6 +131,17 @@ void DrawTrophy(kit::Sketch& sketch) {
   const Vec2 bowl(112, 150);
   kit::Outline cup;
   for (float degrees = 0; degrees <= 180; degrees += 6) cup.push_back(mouth + Polar(degrees, 1) * bowl);
+  // A soft burst of rays behind it, so that it reads as a prize held up rather than a cup left in the air.
+  const Vec2 glow(190, 230);
+  sketch.Circle(glow, 186).Fill(
+      Shading::Radial(glow, 186, {Color::Hex(0xFFF6D0, 0.85f), Color::Hex(0xFFF1C0, 0.4f), Color::Hex(0xFFF1C0, 0)}));
+  for (int ray = 0; ray < 12; ++ray) {
+    const float degrees = ray * 30.f;
+    sketch
+        .Polygon({glow + Polar(degrees - 6, 60), glow + Polar(degrees - 9, 184), glow + Polar(degrees + 9, 184),
+                  glow + Polar(degrees + 6, 60)})
+        .Fill(Color::Hex(0xFFF6D8, 0.45f));
+  }
   // Handles first, so that the cup covers their inner ends.
   for (const float side : {-1.f, 1.f}) {
     sketch.Arc(mouth + Vec2(side * 108, 52), 46, side < 0 ? 100 : -80, side < 0 ? 260 : 80)

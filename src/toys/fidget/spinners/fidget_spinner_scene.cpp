@@ -8,33 +8,8 @@ namespace {
 
 constexpr float kMarksWidth = 4;  ///< World units across the picture of the streaks.
 
-/// Streaks that sweep round with the spinner and show as it speeds up, so that a fast spin reads as a blur rather
-/// than a flicker of arms. Drawn for a clockwise spin, and mirrored for the other way.
-Sprite SpinMarks() {
-  return kit::Drawn("spinners/spin marks", {512, 512}, [](kit::Sketch& s) {
-    const Vec2 center = s.center();
-    for (int arm = 0; arm < 3; ++arm) {
-      for (const auto& [radius, width, start] : {std::tuple{182.f, 30.f, 0.f}, {124.f, 20.f, 60.f}}) {
-        // A crescent that thickens and brightens toward its head, in abutting pieces.
-        constexpr int kSteps = 30;
-        constexpr float kSweep = 95;
-        const auto edge = [&](int step, float side) {
-          const float along = step / float(kSteps);
-          const float half = width / 2 * (0.2f + 0.8f * along) * side;
-          return center + Polar(start + 120.f * arm + kSweep * along, radius + half);
-        };
-        for (int step = 0; step < kSteps; ++step) {
-          const float along = (step + 0.5f) / kSteps;
-          s.Polygon({edge(step, -1), edge(step + 1, -1), edge(step + 1, 1), edge(step, 1)})
-              .Fill(kWhite.WithAlpha(0.04f + 0.56f * along * along));
-        }
-        s.Circle(edge(kSteps, 0), width / 2).Fill(kWhite.WithAlpha(0.6f));
-      }
-    }
-  });
-}
-
-/// Fades the streaks in with the speed of the body and turns them to its direction.
+/// Fades the streaks in with the speed of the body and turns them to its direction, so that a fast spin reads as a
+/// blur rather than a flicker of arms.
 class Streaks : public Component {
  public:
   Ref<RigidBody2D> body;
@@ -76,7 +51,7 @@ void Build(Scene& scene) {
   script->FidgetSprites = looks;
   script->fidgetAS = kit::Source(spinner, kit::sound::WhirrLoop(), {.volume = 0, .loop = true});
   spinner->Add<PitchWithSpin>()->body = body;
-  const auto marks = kit::WorldSprite(spinner, "Streaks", SpinMarks(), kMarksWidth, {0, 0, -0.32f});
+  const auto marks = kit::WorldSprite(spinner, "Streaks", kit::art::SpinStreaks(3), kMarksWidth, {0, 0, -0.32f});
   marks->Get<SpriteRenderer>()->SetEnabled(false);
   marks->Add<Streaks>()->body = body;
 

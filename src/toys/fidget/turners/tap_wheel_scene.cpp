@@ -36,6 +36,25 @@ MeshPtr BladesMesh(Color a, Color b) {
   return blades.Baked({.strength = 0.5f});
 }
 
+/// Shows streaks over the sails of its parent as fast as it turns, which a tap turns clockwise.
+class SpinStreaks : public Component {
+ public:
+  float faint = 250, full = 1100;  ///< Degrees a second.
+
+ private:
+  void OnStart() override { _last = object()->parent()->localEuler().z; }
+  void OnLateUpdate() override {
+    const float turn = object()->parent()->localEuler().z;
+    const float speed = std::abs(DeltaAngle(_last, turn)) / std::max(Time::Delta(), 1e-4f);
+    _last = turn;
+    const auto picture = Get<SpriteRenderer>();
+    picture->color.a = InverseLerp(faint, full, speed);
+    picture->SetEnabled(picture->color.a > 0);
+  }
+
+  float _last = 0;
+};
+
 MeshPtr PotMesh() {
   return kit::Assembly()
       .Add(kit::Lathe({{0, 0},
@@ -73,6 +92,9 @@ void Build(Scene& scene) {
                    kit::Cached(fmt::format("Pinwheel blades {}", i), [&] { return BladesMesh(p.a, p.b); }),
                    kit::Paper(), p.head, {0, 0, 90.f * i}, Vec3(p.size));
     head->Add<SphereCollider>(1.0f);
+    const auto streaks = kit::WorldSprite(head, "Streaks", kit::art::SpinStreaks(4), 2.1f, {0, 0, -0.5f});
+    streaks->Get<SpriteRenderer>()->SetEnabled(false);
+    streaks->Add<SpinStreaks>();
     // Its own pitch, bigger wheels lower, and a few takes so that tap after tap is not one sound.
     const auto whooshes = sound::Variants(sound::Whoosh, 3, 1.2f / p.size);
     kit::Source(head, whooshes[0]);

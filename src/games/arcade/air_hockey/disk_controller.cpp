@@ -60,6 +60,7 @@ void DiskController::setScoreText() {
   if (p1Score >= kGoalsToWin) {
     EndByGoals("YOU WINS!");
     AirHockeySoundManager::Instance->PlayWinnerHit();
+    kit::effects::ScreenConfetti();
   }
   if (p2Score >= kGoalsToWin) {
     EndByGoals("YOU LOSE!");

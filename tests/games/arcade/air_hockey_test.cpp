@@ -70,6 +70,7 @@ TEST_F(AirHockey, AnIdlePlayerLosesAndTheCountdownHasTheLastWord) {
   EXPECT_TRUE(app.HasText("YOU LOSE!")) << app.State();
   app.Wait(match()->timeLeft + 0.1f);
   EXPECT_TRUE(app.HasText("TIME'S UP!"));
+  EXPECT_TRUE(app.HasText("TIME LEFT: 0.0"));
   EXPECT_TRUE(app.HasText("RED WINS!"));
 }
 

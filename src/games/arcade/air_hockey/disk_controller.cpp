@@ -39,7 +39,8 @@ void DiskController::OnUpdate() {
   if (timeLeft < 0) EndByTime();
 }
 
-void DiskController::ShowTime() { timeText->Show("TIME LEFT: {:.1f}", timeLeft); }
+// The last frame takes the clock a little past zero, which must not read as "-0.0".
+void DiskController::ShowTime() { timeText->Show("TIME LEFT: {:.1f}", std::max(timeLeft, 0.0f)); }
 
 void DiskController::PauseMenu() {
   gamePaused = true;
@@ -59,6 +60,7 @@ void DiskController::setScoreText() {
   if (p1Score >= kGoalsToWin) {
     EndByGoals("YOU WINS!");
     AirHockeySoundManager::Instance->PlayWinnerHit();
+    kit::effects::ScreenConfetti();
   }
   if (p2Score >= kGoalsToWin) {
     EndByGoals("YOU LOSE!");

@@ -120,7 +120,10 @@ void Build(Scene& scene) {
                           kit::kSteel, {0, 1.05f, kFront - 0.02f}, {0.35f, 0.35f, 0.5f});
   kit::MaterialOf(lever) = kit::Metal();
   lever->SetLocalEuler({PenActicity::kSwitchDegrees, 0, 0});
-  const auto lamp = kit::Solid(pen, "Lamp", kit::Sphere(0.08f, 0.5f), kit::Plastic(), {0.42f, 1.05f, kFront - 0.03f});
+  // The lamp sits in a dark bezel, so that lit and unlit tell apart at a glance.
+  const auto lamp = kit::Solid(pen, "Lamp", kit::Sphere(0.1f, 0.5f), kit::Plastic(), {0.42f, 1.05f, kFront - 0.04f});
+  kit::Solid(lamp, "Lamp bezel", kit::Washer(0.15f, 0.09f, 0.06f, 0.02f, 0.6f), kit::Plastic(kit::kInk.Lighter(0.15f)),
+             {0, 0, 0.03f}, {90, 0, 0});
   lamp->Add<IndicatorLamp>()->lit = [=] { return rules->onOffButtonCheck; };
 
   for (const auto& [name, x, y] : {std::tuple{"LeftGogsButton", -0.32f, PenActicity::kLeftSlideUp},

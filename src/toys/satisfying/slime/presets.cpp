@@ -180,7 +180,7 @@ ShaderPtr SlimeShader() {
     uniform sampler2D bits;
     vec4 Surface(vec4 color) {
       vec3 goo = mix(mix(deep.rgb, middle.rgb, color.r), pale.rgb, color.g);
-      float dent = smoothstep(0.15, 1.15, vLocal.z - (color.b - 0.5));
+      float dent = smoothstep(0.04, 0.6, vLocal.z - (color.b - 0.5));
       goo = mix(goo, deep.rgb * mix(deep.rgb, vec3(1.0), 0.15) * 0.94, dent);
       vec4 bit = texture(bits, fract(vUv));
       return vec4(goo * (1.0 - bit.a) + bit.rgb, 1.0);

@@ -21,11 +21,22 @@ AudioClip Scaled(AudioClip clip, float gain) {
   });
 }
 
+/// A cube of soap with softened edges in place of a freed cell's sawn one, in the same place and of the same size.
+MeshPtr RoundedChip(const Bounds& cell) {
+  const Vec3 size = glm::round(cell.size() * 100.0f) / 100.0f;
+  const float radius = 0.22f * std::min({size.x, size.y, size.z});
+  const MeshPtr chip =
+      kit::Cached(kit::MeshKey("soap/chip", size), [&] { return kit::RoundedBox(size, radius, 0.6f); });
+  return kit::Placed(chip, {.at = cell.center()});
+}
+
 /// Sends a freed cell away from the blade and keeps it going, so that none comes to rest on the soap or the dish.
 class Chip : public Component {
  private:
   void OnWake() override {
     object()->layer = kChipLayer;
+    const auto renderer = Get<MeshRenderer>();
+    if (renderer->mesh) renderer->mesh = RoundedChip(renderer->mesh->bounds());
     Get<BoxCollider>()->friction = 0;
     Get<BoxCollider>()->bounce = 0.35f;
     const float side = Get<BoxCollider>()->bounds().center().x + Random::Float(-1, 1);

@@ -75,6 +75,7 @@ Tile BlankTile(Parent grid, std::string name) {
       ActivityIcon::Create(card, Place::Fill(kTileRim, kTileRim, kTileRim, kTitleHeight), kTileRadius - kTileRim);
   const auto title =
       kit::Label(card, "Title", Place::BottomStrip(2, kTitleHeight - 2, 8), "", {.size = kit::kSmallText});
+  title->wrap = false;  // A long title shrinks a little rather than breaking at a hyphen.
   return {button, icon, title};
 }
 

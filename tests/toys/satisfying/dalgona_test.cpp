@@ -60,6 +60,18 @@ TEST_F(Dalgona, ASideCountsOnceAndThreeCracksBringTheSameBiscuitBack) {
   EXPECT_EQ(needle()->cracks(), 0);
 }
 
+TEST_F(Dalgona, ARoughPassRoundTheBiscuitStaysUnderTheUsualLoudness) {
+  app.Open("DalgonaFlat");
+  Audio::TakePeak();
+  TakeNeedle();
+  for (int step = 0; step <= 48; ++step) {
+    const float angle = glm::radians(7.5f * step);
+    MoveTo(0.7f * Vec2(std::sin(angle), -std::cos(angle)));
+  }
+  app.Up(0);
+  EXPECT_LT(Audio::TakePeak(), 0.6f) << "pieces break over the sides' crunches and the rubbing";
+}
+
 TEST_F(Dalgona, EachLayeredCandyCanBeScrapedFreeWithoutLosingALife) {
   app.Open("DalgonaLayered");
   // The pieces that snap away do so in more than one take.

@@ -190,6 +190,7 @@ void Build(Scene& scene) {
                                         .ground = kit::Ground::Wall,
                                         .groundAt = 0.17f});
   Tween::ShakePosition(stage.camera->object(), Vec3(0.05f, 0.05f, 0), 0.25f).Preset();
+  kit::MixCeiling(scene.Create("Mix"));  // A crack can land on a side's crunch and the rubbing under it.
 
   const auto hud = kit::Hud(scene);
   const auto tally = hud->Add<Tally>();

@@ -195,7 +195,7 @@ void Build(Scene& scene) {
   gallery->Add<BoxCollider>(Vec3(12, 14, 2), Vec3(0, 4, 1.25f));
   scene.Create("Targets")->Add<TargetSpawnerController>()->targets = Target();
   AddGun(scene, stage.camera);
-  kit::HintHand(kit::Hud(scene), "Hand", Place::Center({-230, -400}), {.path = {{0, 330}}, .caption = "Drag to aim"});
+  kit::HintHand(kit::Hud(scene), "Hand", Place::Center({250, -400}), {.path = {{0, 330}}, .caption = "Drag to aim"});
 }
 
 const Registration kTargetShooting({

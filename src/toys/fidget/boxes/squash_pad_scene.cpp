@@ -26,12 +26,13 @@ struct PadShape {
   Color rim;
 };
 
-/// Six round petals.
+/// Six round petals, one pointing up, so that the flower's widest span runs up the screen and its sides stay clear
+/// of the edges.
 kit::Outline Flower(float radius) {
   kit::Outline flower;
   for (int i = 0; i < 96; ++i) {
     const float angle = glm::radians(i * 360 / 96.f);
-    flower.push_back(Polar(glm::degrees(angle), radius * (0.9f + 0.1f * std::cos(6 * angle))));
+    flower.push_back(Polar(glm::degrees(angle), radius * (0.9f - 0.1f * std::cos(6 * angle))));
   }
   return flower;
 }

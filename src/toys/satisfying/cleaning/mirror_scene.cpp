@@ -175,7 +175,8 @@ void Build(Scene& scene) {
                            progress->nextStep();
                          })->object();
   progress->sparkle = kit::effects::Emitter(
-      scene, "Sparkle", kit::effects::Glints({.color = kWhite, .scale = 2.2f, .count = 40, .flat = true}), kMirror);
+      scene, "Sparkle", kit::effects::Glints({.color = kit::kYellow, .scale = 4.5f, .count = 40, .flat = true}),
+      kMirror);
   progress->finished = kit::sound::Sparkle(2);
 
   kit::HintHand(hud, "Hand", Place::Center(),

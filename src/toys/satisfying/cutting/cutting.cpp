@@ -140,6 +140,15 @@ void SawGameController_Orvek::OnUpdate() {
   audioSource->Stop();
   sawCollisionDetectorOrvek->holdSaw = true;
   sawCollisionDetectorOrvek->SawMove();
+  // Stars rise off the pile of cut pieces, with a chime, before the plank is carried away.
+  Vec3 pile{};
+  int pieces = 0;
+  for (const Ref<RigidBody>& body : Ground->GetAllInChildren<RigidBody>()) {
+    pile += body->object()->position();
+    ++pieces;
+  }
+  if (pieces > 0) kit::effects::Burst(pile / float(pieces) + Vec3(0, 0.4f, 0), kit::effects::Stars({.scale = 1.1f}));
+  if (doneSound) kit::PlaySound(doneSound, {.volume = 0.5f});
   const Ref<Object> plank = sawCollisionDetectorOrvek->woodPiecesParent;
   for (int i = 0; i < kPieces; ++i) {
     if (Ground->childCount() == 0) break;

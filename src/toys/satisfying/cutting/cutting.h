@@ -120,6 +120,7 @@ class SawGameController_Orvek : public Component {
   Ref<AudioSource> audioSource;
   bool flag = false, check = false;
   Ref<SawCollisionDetector_Orvek> sawCollisionDetectorOrvek;
+  AudioClip doneSound;  ///< Over the pile when the last piece is off. Optional.
 
   Sequence WoodInComDelay();
 

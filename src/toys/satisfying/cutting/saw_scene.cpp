@@ -227,6 +227,7 @@ void Build(Scene& scene) {
   game->woodPrefab = plankTemplate;
   game->audioSource = rasp;
   game->sawCollisionDetectorOrvek = detector;
+  game->doneSound = kit::sound::Success(1);
 
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center({80, 140}),
                 {.gesture = kit::HintGesture::Drag,

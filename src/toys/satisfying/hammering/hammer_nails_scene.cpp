@@ -33,11 +33,14 @@ void Build(Scene& scene) {
       kit::ScoreChip(hud, "Nails Driven", Place::Top({0, -150}), "0", {.icon = "hardware", .iconColor = kit::kCoral});
   kit::HintHand(hud, "Hint", Place::Center({60, 40}), {.caption = "Tap a nail"});
 
-  // The card that pops up when the last nail is in.
-  const Ref<Object> done = kit::Panel(hud, "All Done", Place::Center({0, 120}, {760, 420}));
-  kit::Card(done, "Card", Place::Fill());
+  // The card that pops up when the last nail is in, on a layer of its own above the falling confetti so that its
+  // title and button stay clear; a soft shadow lifts it off the board.
+  const Ref<Object> cardLayer = kit::Hud(scene, "Done Layer", kit::kOverlayOrder - 5);
+  const Ref<Object> done = kit::Panel(cardLayer, "All Done", Place::Center({0, 120}, {760, 420}));
+  kit::Card(done, "Card", Place::Fill(), kWhite, 68)->shadow = {kit::kInk.WithAlpha(0.22f), {0, -16}, 44};
   kit::Label(done, "Title", Place::Top({0, -110}), "All nailed in!", {.size = 68});
-  kit::Pill(done, "Again", Place::Bottom({0, 110}, {380, 140}), "Again", [controller] { controller->RestartLevel(); });
+  kit::Pill(done, "Again", Place::Bottom({0, 110}, {420, 140}), "Again", [controller] { controller->RestartLevel(); },
+            {.color = kit::kAccent, .icon = "replay"});
   const Ref<Object> confetti = effects::ScreenConfettiWhenShown("Confetti");
   const Ref<AudioSource> cheer = kit::Source(scene, "Done Sound", kit::sound::Success(0), {.volume = 0.6f});
   Tween::Scale(done, 1, 0.45f)

@@ -45,6 +45,7 @@ std::vector<AudioClip> DomeTakes(float size) {
       using namespace kit::synth;
       const float hz = dice.Near(430 / size, 0.1f), back = dice.Near(0.095f, 0.12f);
       return Popped(hz, hz * 0.55f, 0.04f)
+          .Trim(0.2f)  // Room for the shell to ring out.
           .Add(Burst(dice, 0.014f, 750 / size, 1.2f), 0.3f)
           .Add(Struck(dice, {Body::Plastic, dice.Near(950 / size), 0.035f, 0.3f}), 0.55f, dice.Float(0.006f, 0.01f))
           .Ring(dice.Near(330 / size), 0.05f, 0.25f)

@@ -27,12 +27,12 @@ double StrengthAt(const AudioClip& clip, double hz) {
 TEST(Sound, EveryEffectIsLevelledAndEndsWithoutAClick) {
   int index = 0;
   for (const auto effect :
-       {Pop,   BubbleSnap, Plop,    BalloonPop, Click,    PenClick, Switch,    Key,    Tick,   Ratchet,
-        Latch, Knock,      Thud,    Punch,      Bounce,   Clack,    Clatter,   Clang,  Hammer, Chain,
-        Clink, Crack,      Shatter, Kick,       Snare,    Cymbal,   Squish,    Squeak, Boing,  Wobble,
-        Drop,  Splash,     Gulp,    Wave,       Crunch,   Crumble,  Slice,     Chop,   Scrape, Brush,
-        Zip,   Spray,      Whoosh,  Paper,      CardFlip, Zap,      Explosion, Shot,   Tap,    Coin,
-        Chime, Sparkle,    Success, Wrong,      Failure,  Fanfare,  Babble,    Ouch,   Giggle, Cheer}) {
+       {Pop,     BubbleSnap, Plop,   BalloonPop, Click,  PenClick, Switch,  Key,   Tick,    Ratchet, Latch,
+        Flipper, Knock,      Thud,   Punch,      Bounce, Clack,    Clatter, Clang, Hammer,  Chain,   Clink,
+        Crack,   Shatter,    Kick,   Snare,      Cymbal, Squish,   Squeak,  Boing, Wobble,  Drop,    Splash,
+        Gulp,    Wave,       Crunch, Crumble,    Slice,  Chop,     Scrape,  Brush, Zip,     Spray,   Whoosh,
+        Paper,   CardFlip,   Zap,    Explosion,  Shot,   Tap,      Coin,    Chime, Sparkle, Success, Wrong,
+        Failure, Fanfare,    Babble, Ouch,       Giggle, Cheer}) {
     for (const AudioClip& clip : {effect(0, 1), effect(-7, 1.6f)}) {
       SCOPED_TRACE(index);
       const synth::Signal signal = SignalOf(clip);

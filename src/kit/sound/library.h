@@ -21,7 +21,8 @@ AudioClip Switch(int variant = 0, float pitch = 1);      ///< A rocker or a big 
 AudioClip Key(int variant = 0, float pitch = 1);         ///< A mechanical keyboard. 0.11
 AudioClip Tick(int variant = 0, float pitch = 1);        ///< A clock, one tooth of a gear. 0.04
 AudioClip Ratchet(int variant = 0, float pitch = 1);     ///< Six teeth. 0.3
-AudioClip Latch(int variant = 0, float pitch = 1);       ///< A stapler, a lock, a reload, a flipper. 0.22
+AudioClip Latch(int variant = 0, float pitch = 1);       ///< A stapler, a lock, a reload. 0.22
+AudioClip Flipper(int variant = 0, float pitch = 1);     ///< A solenoid throws a pinball flipper. 0.2
 
 // Hitting
 AudioClip Knock(int variant = 0, float pitch = 1);    ///< Wood. 0.18

@@ -131,6 +131,21 @@ AudioClip Latch(int variant, float pitch) {
   });
 }
 
+AudioClip Flipper(int variant, float pitch) {
+  return Take("flipper", variant, pitch, 0.2f, [](Chance& dice) {
+    // The coil slams its plunger into the stop: a dull steel clack over the thump of the cabinet, with the bat's
+    // rubber and linkage rattling a moment after.
+    const float stop = dice.Near(780, 0.1f);
+    return Popped(dice.Near(150, 0.1f), 62, 0.11f)
+        .Add(Struck(dice, {Body::Plate, stop, 0.05f, 0.75f}), 0.55f)
+        .Add(Struck(dice, {Body::Wood, dice.Near(175), 0.12f, 0.6f}), 0.8f)
+        .Add(Burst(dice, 0.018f, 1400, 0.8f), 0.45f)
+        .Add(Struck(dice, {Body::Plate, stop * 2.3f, 0.025f, 0.8f}), 0.18f, dice.Float(0.012f, 0.02f))
+        .Saturate(1.4f)
+        .LowPass(6000);
+  });
+}
+
 AudioClip Knock(int variant, float pitch) {
   return Take("knock", variant, pitch, 0.18f, [](Chance& dice) {
     return Struck(dice, {Body::Wood, dice.Near(430, 0.12f), 0.1f, 0.7f})

@@ -203,8 +203,8 @@ void AddFlipper(Scene& scene) {
       0.8f;
   flipper->Add<FlipperSnap>();
   flipper->Add<RigidBody2D>(20)->gravityScale = 0;
-  kit::Source(flipper, sound::Switch(0, 0.7f));
-  flipper->Add<kit::Takes>()->clips = sound::Variants(sound::Switch, 3, 0.7f);
+  kit::Source(flipper, sound::Flipper(0, 0.9f));
+  flipper->Add<kit::Takes>()->clips = sound::Variants(sound::Flipper, 4, 0.9f);
   const auto controller = flipper->Add<playerController>();
   controller->motorSpeed = 260;
   controller->torque = 20000;

@@ -237,7 +237,7 @@ void Build(Scene& scene) {
   }
   manager->bonusPin = BonusPin;
   manager->particle = kit::effects::AsTemplate("Stars", kit::effects::Stars({.scale = 1.5f, .flat = true}));
-  manager->paddleSounds = sound::Variants(sound::Switch, 3, 0.8f);
+  manager->paddleSounds = sound::Variants(sound::Flipper, 4, 1.1f);
 
   const Ref<Object> hud = kit::Hud(scene);
   manager->score = kit::ScoreChip(hud, "Score", Place::Top({0, -117}), "0", {.icon = "star"});

@@ -310,7 +310,8 @@ void Build(Scene& scene) {
   manager->ballPrefab = Ball;
   manager->spawnPoint = {table->Create("Spawn Point", {kLaneX, 0.72f, kPlungerY + 1.28f})};
   manager->multiSpawnPoint = table->Create("Multiball Point", Lifted(OnField(0.3f, 5.2f), kBallRadius));
-  manager->flipperAudioClips = sound::Variants(sound::Switch, 3, 0.7f);
+  manager->flipperAudioClips = sound::Variants(sound::Flipper, 4);
+  kit::MixCeiling(game);  // A flip can land on a pin's note, a bumper's knock or a target dropping.
   for (int degree = 0; degree < 5; ++degree)
     manager->pinAudioClips.push_back(sound::Xylophone(sound::Pentatonic(degree, 72)));
   manager->targetSet1 = AddTargets(table);

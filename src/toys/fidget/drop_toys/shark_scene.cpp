@@ -131,6 +131,25 @@ AudioClip SnapSound() {
   });
 }
 
+/// Takes of a tooth pushed down into the jaw: a hard plastic tock, the hollow jaw ringing under it for a moment.
+std::vector<AudioClip> ToothTakes() {
+  using namespace kit::synth;
+  std::vector<AudioClip> takes;
+  for (int take = 0; take < 5; ++take) {
+    takes.push_back(EffectClip(fmt::format("shark tooth {}", take), 0.14f, [](Chance& dice) {
+      const float hz = dice.Near(1150, 0.12f);
+      return Popped(hz * 1.3f, hz * 0.8f, 0.02f)
+          .Add(Burst(dice, 0.003f, 3500, 0.8f), 0.25f)
+          .Add(Struck(dice, {.body = Body::Plastic, .hz = dice.Near(680, 0.06f), .seconds = 0.08f, .hardness = 0.75f}),
+               0.7f)
+          .Add(Struck(dice, {.body = Body::Plastic, .hz = dice.Near(2100), .seconds = 0.012f, .hardness = 0.9f}), 0.2f,
+               dice.Float(0.008f, 0.012f))
+          .LowPass(7000);
+    }));
+  }
+  return takes;
+}
+
 void Build(Scene& scene) {
   kit::Stage(
       scene,
@@ -153,9 +172,9 @@ void Build(Scene& scene) {
   shark->head = toy;
   shark->particles = kit::effects::AsTemplate("Press sparkle",
                                               kit::effects::Glints({.color = kit::kYellow, .scale = 0.5f, .count = 6}));
-  shark->bigButton =
-      kit::TakesSource(rules, "Tooth sound", kit::sound::Variants(kit::sound::Switch, 5, 1.2f))->Get<AudioSource>();
+  shark->bigButton = kit::TakesSource(rules, "Tooth sound", ToothTakes())->Get<AudioSource>();
   shark->closeMouth = kit::Source(rules, "Snap sound", SnapSound());
+  kit::MixCeiling(rules);  // The last tooth's tock and the jaw's snap start together.
   shark->audioSource = kit::Source(rules, "Giggle sound", kit::sound::Giggle(0, 1.1f), {.volume = 0.8f});
 
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center(), {.target = teeth[5]});

@@ -1,4 +1,5 @@
 // A game pad on its cable. Each of its parts bounces and has a sound of its own.
+#include "kit/sound/synth.h"
 #include "toys/fidget/music/instruments.h"
 #include "toys/fidget/music/notes.h"
 
@@ -33,6 +34,27 @@ MeshPtr ShellMesh() {
       .Add(kit::Capsule(0.16f, 0.7f, 0.6f), {.at = {0, 0.3f, 1.45f}, .turn = {90, 0, 0}, .color = kit::kCream})
       .Add(kit::Tube(cable, 0.075f, {.smooth = true}), {.color = kit::kCream})
       .Baked({.floor = 0});
+}
+
+/// Takes of a shoulder button on its soft rubber dome: a muffled give as the dome folds, the cap settling dully on the
+/// board, and a fainter tap as the dome springs back. A bigger `size` is lower.
+std::vector<AudioClip> DomeTakes(float size) {
+  std::vector<AudioClip> takes;
+  for (int take = 0; take < 3; ++take) {
+    takes.push_back(kit::synth::EffectClip(fmt::format("joypad dome {} {}", size, take), 0.2f, [size](auto& dice) {
+      using namespace kit::synth;
+      const float hz = dice.Near(430 / size, 0.1f), back = dice.Near(0.095f, 0.12f);
+      return Popped(hz, hz * 0.55f, 0.04f)
+          .Trim(0.2f)  // Room for the shell to ring out.
+          .Add(Burst(dice, 0.014f, 750 / size, 1.2f), 0.3f)
+          .Add(Struck(dice, {Body::Plastic, dice.Near(950 / size), 0.035f, 0.3f}), 0.55f, dice.Float(0.006f, 0.01f))
+          .Ring(dice.Near(330 / size), 0.05f, 0.25f)
+          .Add(Popped(hz * 0.8f, hz * 1.1f, 0.025f), 0.3f, back)
+          .Add(Struck(dice, {Body::Plastic, dice.Near(1300 / size), 0.02f, 0.35f}), 0.15f, back)
+          .LowPass(2400);
+    }));
+  }
+  return takes;
 }
 
 /// A part that sounds one of `takes`, another each time, so that a part pressed again does not sound stamped.
@@ -90,7 +112,7 @@ void Build(Scene& scene) {
         {30, 0, 30 * side}, 0.6f, 6)
         .Preset();
     Bounces(AddPart(pad, hand + "shoulder", kit::RoundedBox({1, 0.4f, 0.6f}, 0.17f), kit::kPink,
-                    Vec3(1.25f, 0.36f, 1.4f) * mirror, sound::Variants(sound::Switch, 3, side < 0 ? 1 : 0.85f)),
+                    Vec3(1.25f, 0.36f, 1.4f) * mirror, DomeTakes(side < 0 ? 1 : 1.15f)),
             kBack * 0.2f);
     Bounces(AddPart(pad, hand + "pill", kit::RoundedBox({0.38f, 0.2f, 0.2f}, 0.09f), kit::kCream,
                     Vec3(0.25f, kTop, 0.22f) * mirror,

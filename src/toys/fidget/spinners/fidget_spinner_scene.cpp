@@ -1,4 +1,5 @@
 // A fidget spinner standing face on, flicked by a swipe anywhere. It turns about z on a 2D body.
+#include "kit/sound/synth.h"
 #include "toys/fidget/spinners/spin_sound.h"
 #include "toys/fidget/spinners/spinner_model.h"
 #include "toys/fidget/spinners/spinners.h"
@@ -24,6 +25,30 @@ class Streaks : public Component {
     picture->SetEnabled(picture->color.a > 0);
   }
 };
+
+/// Takes of another spinner set on the finger: its plastic body knocks, and the loose balls of its steel bearing
+/// rattle for a moment after.
+std::vector<AudioClip> SwapTakes() {
+  using namespace kit::synth;
+  std::vector<AudioClip> takes;
+  for (int take = 0; take < 3; ++take) {
+    takes.push_back(EffectClip(
+        fmt::format("spinner swap {}", take), 0.2f,
+        [](Chance& dice) {
+          const float body = dice.Near(820, 0.1f);
+          Signal sound = Struck(dice, {.body = Body::Plastic, .hz = body, .seconds = 0.07f, .hardness = 0.7f})
+                             .Add(Popped(body * 0.5f, body * 0.35f, 0.04f), 0.4f);
+          for (int ball = 0; ball < 4; ++ball) {
+            sound.Add(
+                Struck(dice, {.body = Body::Plate, .hz = dice.Hz(3400, 5600), .seconds = 0.05f, .hardness = 0.9f}),
+                dice.Float(0.12f, 0.25f), dice.Float(0.006f, 0.045f));
+          }
+          return sound.LowPass(9000);
+        },
+        0.45f));
+  }
+  return takes;
+}
 
 void Build(Scene& scene) {
   Physics2D::SetGravity({});
@@ -58,7 +83,7 @@ void Build(Scene& scene) {
   const auto hud = kit::Hud(scene);
   kit::Label(hud, "Caption", Place::Top({0, -260}), "Swipe to spin it", {.size = 52});
   kit::HintHand(hud, "Hand", Place::Center({-220, -40}), {.path = {{440, 0}}, .seconds = 0.5f});
-  const auto clicks = kit::sound::Variants(kit::sound::Switch, 3, 1.2f);
+  const auto clicks = SwapTakes();
   kit::RoundButton(hud, "Change", Place::Bottom({0, 330}), "palette", [=] {
     // The spinner draws among all its looks, its own too: drawn again until another comes, a press always shows one.
     const auto renderer = spinner->Get<MeshRenderer>();

@@ -1,5 +1,6 @@
 // A remote board on the table with a spinner on top. Its rocker, keys, sticks and knob click and wobble, its roller
 // kicks the spinner, and the board itself slides about under a finger.
+#include "kit/sound/synth.h"
 #include "toys/fidget/spinners/spin_sound.h"
 #include "toys/fidget/spinners/spinner_model.h"
 #include "toys/fidget/spinners/spinners.h"
@@ -112,11 +113,32 @@ Ref<Object> Part(Parent board, const char* name, const char* tag, MeshPtr mesh, 
   return part;
 }
 
+/// Takes of the remote's little rocker tipping over: its edge ticks, it seats with a light snap, and the hollow shell
+/// of the remote rings under it.
+std::vector<AudioClip> RockerTakes() {
+  using namespace kit::synth;
+  std::vector<AudioClip> takes;
+  for (int take = 0; take < 3; ++take) {
+    takes.push_back(EffectClip(fmt::format("remote rocker {}", take), 0.14f, [](Chance& dice) {
+      const float seat = dice.Float(0.008f, 0.014f), shell = dice.Near(560, 0.06f);
+      return Struck(dice, {.body = Body::Plastic, .hz = dice.Near(3400), .seconds = 0.012f, .hardness = 0.9f})
+          .Gain(0.3f)
+          .Trim(0.14f)  // Room for the shell to ring out.
+          .Add(Struck(dice, {.body = Body::Plastic, .hz = dice.Near(1700), .seconds = 0.03f, .hardness = 0.85f}), 1,
+               seat)
+          .Add(Popped(shell * 0.9f, shell * 0.6f, 0.03f), 0.3f, seat)
+          .Ring(shell, 0.09f, 0.45f, seat)
+          .Ring(shell * 2.2f, 0.05f, 0.22f, seat);
+    }));
+  }
+  return takes;
+}
+
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac, .width = 4.9f, .target = {0, 0.3f, -0.1f}, .pitch = 56});
   const auto sounds = AddSoundManager<SoundManagerFidget_9Dallom>(scene);
   const auto takes = sounds->object()->Add<FreshTakes>();
-  takes->bigbtn = kit::sound::Variants(kit::sound::Switch, 3, 0.8f);
+  takes->bigbtn = RockerTakes();
   takes->click = kit::sound::Variants(kit::sound::Click, 3);
   takes->joystick = kit::sound::Variants(kit::sound::Boing, 3, 1.3f);
   sounds->bigbtn = takes->bigbtn[0];

@@ -91,13 +91,8 @@ void remotespinnercontrols::OnUpdate() {
     VibrateMedium();
     drag()->SetEnabled(false);
   } else if (tag == "Onoff") {
-    if (on) {
-      Sound(&SoundManagerFidget_9Dallom::bigbtn);
-      onoff->SetLocalEuler({0, 0, 344});
-    } else {
-      SoundManagerFidget_9Dallom::instance->PlaySingle(SoundManagerFidget_9Dallom::instance->click);
-      onoff->SetLocalEuler({0, 0, 16});
-    }
+    Sound(&SoundManagerFidget_9Dallom::bigbtn);  // A rocker tips over alike either way.
+    onoff->SetLocalEuler(on ? Vec3(0, 0, 344) : Vec3(0, 0, 16));
     on = !on;
     VibrateMedium();
   } else if (tag == "b1") {

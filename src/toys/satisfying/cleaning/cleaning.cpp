@@ -259,10 +259,8 @@ Sequence kr_Completecheck::secondWorking() {
 Sequence kr_Completecheck::EndWorking() {
   if (sparkle) sparkle->Play();
   if (finished) kit::PlaySound(finished);
-  // The last of the foam melts away and the bright glass is held a moment under its glints before the camera
-  // slides on to the next mirror.
+  // The last of the foam melts away under the glints as the camera slides on to the next mirror.
   for (const Ref<Object>& foam : dust2) Tween::Fade(foam, 0, 0.5f).Ease(Ease::OutQuad);
-  co_await Seconds(kCleanHold);
   Tween::LocalX(Camera::Main()->object(), -5, 1);
   co_await Seconds(1);
   new_scene();

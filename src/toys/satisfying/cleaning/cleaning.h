@@ -97,7 +97,6 @@ class DragDrop2D : public CleaningTool {
 class kr_Completecheck : public Component {
  public:
   static constexpr int kSecondStage = 70, kSkipCount = 84, kEnd = 280;
-  static constexpr float kCleanHold = 1.1f;  ///< Seconds the wiped mirror stays in view.
 
   int triggeredObjs = 0;
   std::vector<Ref<Object>> completeobj;  ///< Only its length counts.

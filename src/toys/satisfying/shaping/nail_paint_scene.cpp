@@ -20,11 +20,11 @@ struct Finger {
 };
 
 constexpr std::array kFingers{
-    Finger{{-0.95f, -0.45f}, {-1.12f, 1.45f}, 0.25f},  // index
-    Finger{{-0.3f, -0.3f}, {-0.32f, 1.85f}, 0.26f},    // middle
-    Finger{{0.38f, -0.35f}, {0.5f, 1.6f}, 0.25f},      // ring
-    Finger{{1.0f, -0.6f}, {1.2f, 0.9f}, 0.22f},        // little
-    Finger{{-1.3f, -1.7f}, {-1.95f, -0.4f}, 0.28f},    // thumb
+    Finger{{-0.95f, -0.45f}, {-1.12f, 1.45f}, 0.29f},  // index
+    Finger{{-0.3f, -0.3f}, {-0.32f, 1.85f}, 0.3f},     // middle
+    Finger{{0.38f, -0.35f}, {0.5f, 1.6f}, 0.29f},      // ring
+    Finger{{1.0f, -0.6f}, {1.2f, 0.9f}, 0.25f},        // little
+    Finger{{-1.3f, -1.7f}, {-1.95f, -0.4f}, 0.32f},    // thumb
 };
 
 kit::Sculpt HandSculpt() {
@@ -149,8 +149,8 @@ const Registration kNailPaint({
     .categories = {Category::Satisfying},
     .color = kit::kPink,
     .build = Build,
-    .icon = {.center = {0.47f, 0.39f},
-             .size = 0.8f,
+    .icon = {.center = {0.42f, 0.37f},
+             .size = 0.86f,
              .script = "down 0 0.3,0.39\nmove 0 0.3,0.37 0.3\nmove 0 0.305,0.41 0.3\nup 0\ntap \"Polish 2\"\n"
                        "down 0 0.485,0.338\nmove 0 0.485,0.318 0.3\nmove 0 0.49,0.358 0.3\nup 0\ntap \"Polish 3\"\n"
                        "down 0 0.67,0.373\nmove 0 0.67,0.353 0.3\nmove 0 0.675,0.393 0.3\nup 0\nwait 0.3"},

@@ -70,7 +70,7 @@ TEST(NailPaint, TheBrushPaintsWhereItGoesAndIsParkedAtEveryRelease) {
   const auto controller = Scene::Find<NailPaintingController>();
   const auto brush = controller->NailPolish;
   const auto nail = Scene::Find("Nail 1");
-  const Spot belowNail(0.3, 0.4);
+  const Spot belowNail(0.3, 0.39);
 
   // A press on a colour button leaves the brush parked and straight.
   app.Down(0, "Polish 3");
@@ -89,10 +89,10 @@ TEST(NailPaint, TheBrushPaintsWhereItGoesAndIsParkedAtEveryRelease) {
   app.Wait(0.4f);
   EXPECT_FALSE(NailPaintingController::Painting);
   EXPECT_GT(Painted(nail, teal), 10);
-  app.Move(0, Spot(0.3, 0.43), 0.2f);
+  app.Move(0, Spot(0.3, 0.42), 0.2f);
   EXPECT_TRUE(NailPaintingController::Painting);
   EXPECT_EQ(brush->Get<MeshRenderer>()->blendWeight(0), 100);
-  app.Move(0, Spot(0.3, 0.37), 0.2f);
+  app.Move(0, Spot(0.3, 0.36), 0.2f);
   EXPECT_EQ(brush->Get<MeshRenderer>()->blendWeight(0), 0);
   EXPECT_EQ(Painted(Scene::Find("Nail 2"), teal), 0);
 

@@ -27,16 +27,34 @@ BoardShape Shape() {
   return shape;
 }
 
+/// A back bubble as a pearl: blush ivory on top, shading to lavender silver at its foot, with a faint green-gold
+/// drift on one side, so that its colour shifts as the light goes over it.
+MeshPtr PearlMesh(int tint) {
+  return kit::Cached({"PopItPearl", tint}, [tint] {
+    constexpr std::array kTops{Color::Hex(0xFCE9E6), Color::Hex(0xF9F0E0), Color::Hex(0xF1E9F7)};
+    const Color top = kTops.at(tint), foot = Color::Hex(0xDAD4F2), drift = Color::Hex(0xE3F1DE);
+    return kit::Recolored(BubbleMesh(kRadius), [top, foot, drift](Vec3 at, Vec3) {
+      const float out = std::min(glm::length(Vec2(at)) / kRadius, 1.f);
+      const float side = 0.5f + 0.5f * std::sin(std::atan2(at.y, at.x) + 0.8f);
+      return Lerp(Lerp(top, drift, 0.5f * side * out), foot, out * out * 0.8f);
+    });
+  });
+}
+
+Material Pearl() {
+  return {.color = kWhite, .gloss = 0.9f, .specular = 0.8f, .metallic = 0.3f, .translucency = 0.12f, .sheen = 0.6f};
+}
+
 /// One face's bubbles, named by their place so that the two faces' bubbles in one hole share a name.
 void AddFace(Ref<Object> board, const BoardShape& shape, bool front) {
   const auto face = board->Create(front ? "Front" : "Back");
   const float side = front ? 1 : -1;
   for (int i = 0; i < static_cast<int>(shape.bubbles.size()); ++i) {
     const Vec2 at = shape.bubbles[i];
-    const Color color = front ? shape.ColorAt(at) : kit::kCream;
-    const auto bubble =
-        kit::Solid(face, fmt::format("Bubble {}-{}", i / kSide + 1, i % kSide + 1), BubbleMesh(kRadius),
-                   kit::Silicone(color), {at.x, side * (shape.sheet / 2 + 0.001f), at.y}, {side * 90, 0, 0});
+    const auto bubble = kit::Solid(face, fmt::format("Bubble {}-{}", i / kSide + 1, i % kSide + 1),
+                                   front ? BubbleMesh(kRadius) : PearlMesh(i * 7 % 3),
+                                   front ? kit::Silicone(shape.ColorAt(at)) : Pearl(),
+                                   {at.x, side * (shape.sheet / 2 + 0.001f), at.y}, {side * 90, 0, 0});
     bubble->tag = "Pop";
     bubble->Add<BoxCollider>(Vec3(kCell, kCell, 0.01f), Vec3(0, 0, -0.05f));
     if (!front) {

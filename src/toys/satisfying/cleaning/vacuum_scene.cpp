@@ -8,7 +8,7 @@ namespace {
 constexpr float kViewWidth = 8.6f;
 constexpr float kCameraStart = 6;  ///< The camera slides in from the right.
 constexpr float kCameraRise =
-    0.8f;  ///< Lowers the rug on screen, so that the vacuum at its top edge clears the buttons.
+    0.7f;  ///< Lowers the rug on screen, so that the vacuum at its top edge clears the caption and the buttons.
 constexpr Vec3 kToolStart{-2, -5.3f,
                           0};        ///< Off the rug, so that it takes nothing in before a touch, and left of "Next".
 constexpr float kJoint = 1.2f;       ///< From the tool's pivot to the middle of its head, which keeps the
@@ -74,7 +74,7 @@ Ref<DragDrop2D> AddVacuum(Scene& scene, const Ref<Object>& area) {
   tool->Add<BoxCollider>(Vec3(2.7f, 3.3f, 0.4f), Vec3(kJoint, 0.95f, 0));
   tool->Add<RigidBody2D>()->isKinematic = true;
   const Ref<Object> looks = tool->Create("Vacuum Looks");
-  kit::Cutout(looks, "Body", Art("vacuum.svg", "body", 400), {kJoint, 0, 0}, kBody)->SetLocalScale(1.35f);
+  kit::Cutout(looks, "Body", Art("vacuum.svg", "body", 400), {kJoint, 0, 0}, kBody)->SetLocalScale(1.25f);
 
   const auto vacuum = tool->Add<DragDrop2D>();
   vacuum->HeadShadow = Swivel(looks, "HeadShadow", 57.925f, -179.142f, Art("vacuum.svg", "shadow", 150), kHeadShadow);
@@ -131,7 +131,7 @@ const Registration kVacuum({
     .categories = {Category::Satisfying, Category::Casual},
     .color = kit::kSky,
     .build = Build,
-    .icon = {.center = {0.5f, 0.58f},
+    .icon = {.center = {0.5f, 0.575f},
              .size = 0.95f,
              .wait = 1.5f,
              .script = "wait 1.2\ndown 1 \"Tip\"\nmove 1 0.3,0.35 0.5\nmove 1 0.45,0.85 0.5\nmove 1 0.6,0.35 0.5\n"

@@ -10,7 +10,8 @@ constexpr int kSlices = 10;
 constexpr float kThickness = 0.2f;  ///< The camera's step at each cut.
 constexpr float kFoodZ = 3, kBoardTop = 0.2f, kHingeX = -1.55f;
 constexpr float kSlideAway = 7;
-constexpr float kFrontCut = -0.97f;  ///< Where the food's end is trimmed off, in its own z.
+constexpr Vec2 kBoardZ{-0.2f, 4.6f};  ///< The board's near and far edges in z.
+constexpr float kFrontCut = -0.97f;   ///< Where the food's end is trimmed off, in its own z.
 
 struct Food {
   std::string name;
@@ -178,8 +179,10 @@ Ref<Object> AddKnife(Scene& scene, float firstCut) {
 }
 
 void AddBoard(Scene& scene) {
-  const Ref<Object> board = kit::Solid(scene, "Board", kit::RoundedBox({3.3f, 0.2f, 3.2f}, 0.08f),
-                                       kit::Wood(kit::kBeech, Grain::WoodZ), {0, kBoardTop - 0.1f, kFoodZ});
+  // Deep enough in front of the food that the cut slices land and pile up on it.
+  const Ref<Object> board =
+      kit::Solid(scene, "Board", kit::RoundedBox({3.3f, 0.2f, kBoardZ.y - kBoardZ.x}, 0.08f),
+                 kit::Wood(kit::kBeech, Grain::WoodZ), {0, kBoardTop - 0.1f, (kBoardZ.x + kBoardZ.y) / 2});
   board->Add<BoxCollider>();
   kit::Solid(scene, "Rail", kit::Capsule(0.07f, 3.2f), kit::Metal(), {kHingeX + 0.1f, kBoardTop + 0.07f, kFoodZ},
              {90, 0, 0});
@@ -188,8 +191,8 @@ void AddBoard(Scene& scene) {
 
 void Build(Scene& scene) {
   const kit::StageParts stage = kit::Stage(scene, {.backdrop = kit::Backdrop::Mint,
-                                                   .target = {-0.12f, 1.4f, 2.4f},
-                                                   .fieldOfView = 40,
+                                                   .target = {-0.12f, 0.2f, 2.4f},
+                                                   .fieldOfView = 46,
                                                    .position = Vec3(0, 4.1f, -7.18f)});
   AddBoard(scene);
   const Food& food = Random::Pick(Foods());
@@ -217,7 +220,7 @@ const Registration kKnifeSlicer({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.52f}, .size = 1, .wait = 0.6f, .script = "tap \"Slice\"\nwait 0.4\ntap \"Slice\""},
+    .icon = {.center = {0.5f, 0.4f}, .size = 0.85f, .wait = 0.6f, .script = "tap \"Slice\"\nwait 0.4\ntap \"Slice\""},
 });
 
 }  // namespace

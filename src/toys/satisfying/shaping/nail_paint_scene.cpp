@@ -9,8 +9,9 @@ namespace sdf = kit::sdf;
 
 constexpr Color kSkin = Color::Hex(0xF6C7A8), kNail = Color::Hex(0xF9DDD6);
 constexpr float kWall = 0.7f;  ///< The table under the hand, facing the camera.
-/// The brush's rig, placed so that the brush parks at the right of the hand.
-constexpr Vec3 kRig = Vec3(2.2f, -1.9f, -0.8f) - NailPaintingController::kParked;
+/// The brush's rig, placed so that the brush parks at the right of the hand, beside the buttons and below the
+/// nails, so that on its way to any nail it passes over none.
+constexpr Vec3 kRig = Vec3(1.5f, -1.55f, -0.8f) - NailPaintingController::kParked;
 constexpr float kTipBelow = 1.05f;  ///< From the brush's origin (the finger) down to the tip of its bristles.
 
 struct Finger {
@@ -19,11 +20,11 @@ struct Finger {
 };
 
 constexpr std::array kFingers{
-    Finger{{-0.95f, -0.45f}, {-1.12f, 1.45f}, 0.25f},   // index
-    Finger{{-0.3f, -0.3f}, {-0.32f, 1.85f}, 0.26f},     // middle
-    Finger{{0.38f, -0.35f}, {0.5f, 1.6f}, 0.25f},       // ring
-    Finger{{1.02f, -0.6f}, {1.3f, 0.85f}, 0.22f},       // little
-    Finger{{-1.35f, -1.75f}, {-2.15f, -0.55f}, 0.28f},  // thumb
+    Finger{{-0.95f, -0.45f}, {-1.12f, 1.45f}, 0.29f},  // index
+    Finger{{-0.3f, -0.3f}, {-0.32f, 1.85f}, 0.3f},     // middle
+    Finger{{0.38f, -0.35f}, {0.5f, 1.6f}, 0.29f},      // ring
+    Finger{{1.0f, -0.6f}, {1.2f, 0.9f}, 0.25f},        // little
+    Finger{{-1.3f, -1.7f}, {-1.95f, -0.4f}, 0.32f},    // thumb
 };
 
 kit::Sculpt HandSculpt() {
@@ -50,7 +51,7 @@ MeshPtr HandMesh() {
 
 MeshPtr NailMesh(float radius) {
   return kit::Cached({"NailPaintNail", radius}, [radius] {
-    return kit::Subdivided(kit::Placed(kit::Ellipsoid({radius * 0.72f, radius * 0.95f, 0.05f}, 0.8f), {.color = kNail}),
+    return kit::Subdivided(kit::Placed(kit::Ellipsoid({radius * 0.72f, radius * 1.1f, 0.05f}, 0.8f), {.color = kNail}),
                            0.045f);
   });
 }
@@ -83,15 +84,15 @@ Ref<Object> AddBrush(Scene& scene) {
   tip->Add<SphereCollider>(0.1f)->isTrigger = true;
   tip->Add<RigidBody>()->isKinematic = true;
   // The bristles paint a little above the finger, where it does not hide them.
-  brush->Add<gesture::MultiSet>()->screenOffset = {0, 310};
+  brush->Add<gesture::MultiSet>()->screenOffset = {0, 400};
   brush->Add<gesture::Chase>(30);
   return brush;
 }
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
-                     .width = 5.6f,
-                     .target = {0, -0.55f, 0},
+                     .width = 4.4f,
+                     .target = {-0.25f, 0, 0},
                      .pitch = 0,
                      .ground = kit::Ground::Wall,
                      .groundAt = kWall});
@@ -148,11 +149,11 @@ const Registration kNailPaint({
     .categories = {Category::Satisfying},
     .color = kit::kPink,
     .build = Build,
-    .icon = {.center = {0.45f, 0.4f},
-             .size = 0.7f,
-             .script = "down 0 0.3,0.4\nmove 0 0.3,0.36 0.3\nmove 0 0.31,0.41 0.3\nup 0\ntap \"Polish 2\"\n"
-                       "down 0 0.44,0.36\nmove 0 0.44,0.32 0.3\nmove 0 0.45,0.38 0.3\nup 0\ntap \"Polish 3\"\n"
-                       "down 0 0.56,0.38\nmove 0 0.56,0.34 0.3\nmove 0 0.57,0.4 0.3\nup 0\nwait 0.3"},
+    .icon = {.center = {0.42f, 0.37f},
+             .size = 0.86f,
+             .script = "down 0 0.3,0.39\nmove 0 0.3,0.37 0.3\nmove 0 0.305,0.41 0.3\nup 0\ntap \"Polish 2\"\n"
+                       "down 0 0.485,0.338\nmove 0 0.485,0.318 0.3\nmove 0 0.49,0.358 0.3\nup 0\ntap \"Polish 3\"\n"
+                       "down 0 0.67,0.373\nmove 0 0.67,0.353 0.3\nmove 0 0.675,0.393 0.3\nup 0\nwait 0.3"},
 });
 
 }  // namespace

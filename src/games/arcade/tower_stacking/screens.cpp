@@ -9,6 +9,11 @@ namespace dawdle::tower_stacking {
 namespace {
 
 constexpr float kMenuY = 262, kReadoutY = -256;
+/// The game-over card, whose foot holds the menu's row of round buttons while it is up.
+constexpr Vec2 kCardAt{0, 250}, kCardSize{720, 800};
+constexpr float kCardButtonsY = 250;  ///< Its own buttons, above the row.
+/// Moves the row's middle, 339 from the left, to the screen's, and its height into the card's foot.
+constexpr Vec2 kRowInCard{540 - 339, 960 + kCardAt.y - kCardSize.y / 2 + 95 - kMenuY};
 constexpr Vec2 kMainButton{440, 150};
 
 /// Keeps labels in step with the game.
@@ -37,12 +42,17 @@ void AddReadouts(Ref<Object> hud, int lives) {
   std::vector<Ref<Text>> hearts;
   for (int i = 0; i < lives; ++i)
     hearts.push_back(kit::Symbol(tray, "Heart", Place::Left({51 + i * 66, 0}), "favorite"));
+  // A lost life leaves the outline of its heart.
+  const std::string full = Icon("favorite"), lost = Icon("favorite_border");
   hud->Add<Refresher>([=] {
     score->Show(ScoreManager::Instance->Score);
     best->Show(ScoreManager::Instance->HighScore);
     coins->Show(CoinManager::Instance->Coins());
     const int left = State() == GameState::Prepare ? lives : *PlayerController::Life;
-    for (int i = 0; i < lives; ++i) hearts.at(i)->color = i < left ? kit::kCoral : kit::kTrack;
+    for (int i = 0; i < lives; ++i) {
+      hearts.at(i)->text = i < left ? full : lost;
+      hearts.at(i)->color = i < left ? kit::kCoral : kit::kMutedInk;
+    }
   });
 }
 
@@ -105,9 +115,9 @@ Ref<ShareUIController> AddSharePanel(Scene& scene, Ref<Object> hud) {
 
 /// The small buttons, which are there between games.
 void AddMenu(Scene& scene, Ref<UIManager> ui, Ref<Camera> view) {
-  const Ref<Object> hud = ui->mainCanvas, menu = kit::Panel(hud, "Menu");
+  const Ref<Object> hud = ui->mainCanvas, menu = kit::Panel(hud, "Menu"), row = kit::Panel(menu, "Row");
   const auto button = [&](const char* name, Vec2 at, const char* icon, kit::ClickAction action) {
-    return kit::RoundButton(menu, name, Place::BottomLeft(at), icon, std::move(action));
+    return kit::RoundButton(row, name, Place::BottomLeft(at), icon, std::move(action));
   };
   button("Skins", {117, kMenuY}, "apartment", [=] {
     ui->ShowCharacterSelectionScene();
@@ -121,12 +131,18 @@ void AddMenu(Scene& scene, Ref<UIManager> ui, Ref<Camera> view) {
   const auto sound = button("Effects", {413, kMenuY}, "volume_up", [=] { ui->ToggleSound(); });
   const auto music = button("Tune", {561, kMenuY}, "music_note", [=] { ui->ToggleMusic(); });
   const LinkSettings& links = Settings::Current().links;
-  if (!links.facebook.empty()) button("Facebook", {117, kMenuY + 148}, "thumb_up", [=] { ui->OpenFacebookPage(); });
-  if (!links.twitter.empty()) button("Twitter", {117, kMenuY + 296}, "chat", [=] { ui->OpenTwitterPage(); });
+  const auto link = [&](const char* name, Vec2 at, const char* icon, kit::ClickAction action) {
+    return kit::RoundButton(menu, name, Place::BottomLeft(at), icon, std::move(action));
+  };
+  if (!links.facebook.empty()) link("Facebook", {117, kMenuY + 148}, "thumb_up", [=] { ui->OpenFacebookPage(); });
+  if (!links.twitter.empty()) link("Twitter", {117, kMenuY + 296}, "chat", [=] { ui->OpenTwitterPage(); });
 
   hud->Add<Refresher>([=] {
     menu->SetActive(State() != GameState::Playing);
     if (!menu->active()) return;
+    // While the game-over card is up the row sits in its foot, off the tower below it.
+    const bool carded = ui->restartBtn && ui->restartBtn->activeInHierarchy();
+    row->Get<UiRect>()->SetAnchoredPosition(carded ? kRowInCard : Vec2(0));
     gift->Get<Image>()->color = DailyRewardController::CanRewardNow() ? kit::kYellow : kWhite;
     sound->object()->GetInChildren<Text>()->text = Icon(SoundManager::IsSoundOff() ? "volume_off" : "volume_up");
     music->object()->GetInChildren<Text>()->text = Icon(SoundManager::IsMusicOff() ? "music_off" : "music_note");
@@ -135,15 +151,15 @@ void AddMenu(Scene& scene, Ref<UIManager> ui, Ref<Camera> view) {
 
 /// The score of the game just lost beside the best, over the button that starts the next.
 Ref<Object> AddGameOverCard(Ref<Object> hud, Ref<UIManager> ui) {
-  const Ref<Object> card = kit::Card(hud, "Game Over", Place::Center({0, 190}, {720, 640}))->object();
+  const Ref<Object> card = kit::Card(hud, "Game Over", Place::Center(kCardAt, kCardSize))->object();
   kit::Symbol(card, "Crane", Place::Top({0, -80}), "construction", 72, kit::kOrange);
   kit::Label(card, "Title", Place::Top({0, -165}), "Tower finished!", {.size = kit::kTitleText});
-  const auto score = kit::Label(card, "Final", Place::Center({-150, 25}), "0", {.size = 110, .color = kit::kAccent});
-  kit::Label(card, "Final Caption", Place::Center({-150, -70}), "Score", {.color = kit::kMutedInk});
-  const auto best = kit::Label(card, "Best", Place::Center({150, 25}), "0", {.size = 110, .color = kit::kOrange});
-  kit::Label(card, "Best Caption", Place::Center({150, -70}), "Best", {.color = kit::kMutedInk});
-  kit::Pill(card, "Play again", Place::Bottom({-70, 100}, {440, 140}), "Play again", [=] { ui->RestartGame(); },
-            {.color = kit::kAccent, .icon = "replay"});
+  const auto score = kit::Label(card, "Final", Place::Center({-150, 60}), "0", {.size = 110, .color = kit::kAccent});
+  kit::Label(card, "Final Caption", Place::Center({-150, -35}), "Score", {.color = kit::kMutedInk});
+  const auto best = kit::Label(card, "Best", Place::Center({150, 60}), "0", {.size = 110, .color = kit::kOrange});
+  kit::Label(card, "Best Caption", Place::Center({150, -35}), "Best", {.color = kit::kMutedInk});
+  kit::Pill(card, "Play again", Place::Bottom({-70, kCardButtonsY}, {440, 140}), "Play again",
+            [=] { ui->RestartGame(); }, {.color = kit::kAccent, .icon = "replay"});
   card->Add<Refresher>([=] {
     score->Show(ScoreManager::Instance->Score);
     best->Show(ScoreManager::Instance->HighScore);
@@ -155,6 +171,8 @@ Ref<Object> AddGameOverCard(Ref<Object> hud, Ref<UIManager> ui) {
 void AddGameScreen(Scene& scene, Ref<UIManager> ui, Ref<Camera> view, int lives) {
   const Ref<Object> hud = ui->mainCanvas = kit::Hud(scene, "Game Screen");
   AddReadouts(hud, lives);
+  // Under the menu, whose row it takes in while it is up.
+  ui->restartBtn = AddGameOverCard(hud, ui);
   AddMenu(scene, ui, view);
   const Ref<Object> hint = kit::HintHand(hud, "Hand", Place::Center({0, -330}), {.caption = "Tap to drop"})->object();
   hint->SetActive(false);
@@ -164,10 +182,9 @@ void AddGameScreen(Scene& scene, Ref<UIManager> ui, Ref<Camera> view, int lives)
   ui->playBtn = kit::Pill(hud, "Play", Place::Center({0, -400}, kMainButton), "Play", [=] { ui->StartGame(); },
                           {.color = kit::kAccent, .icon = "play_arrow"})
                     ->object();
-  ui->restartBtn = AddGameOverCard(hud, ui);
   ui->rewardUI = AddRewardPanel(hud);
   const auto share = AddSharePanel(scene, hud);
-  kit::RoundButton(ui->restartBtn, "Share", Place::Bottom({250, 100}), "share", [=] {
+  kit::RoundButton(ui->restartBtn, "Share", Place::Bottom({250, kCardButtonsY}), "share", [=] {
     share->ImgTex = Renderer::Capture(405, 720, false);
     share->object()->SetActive(true);
   });

@@ -95,7 +95,13 @@ MeshPtr BoxMesh(Color color) {
 }
 
 MeshPtr CaseMesh() {
-  return Dish({kCaseSize.x, kCaseSize.z}, kCaseSize.y * 0.6f, 0.09f, 0.24f, kCase, kit::kCream)
+  // A rosy floor, and low walls between the five bays, so that a bay whose box is out still reads as part of the case.
+  kit::Assembly shell = Dish({kCaseSize.x, kCaseSize.z}, kCaseSize.y * 0.6f, 0.09f, 0.24f, kCase, kCase.Lighter(0.5f));
+  for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f}) {
+    shell.Add(kit::RoundedBox({0.03f, 0.1f, kCaseSize.z - 0.2f}, 0.014f, 0.5f),
+              {.at = {x * (kBoxSize.x + 0.02f), 0.07f, 0}, .color = kCase.Lighter(0.25f)});
+  }
+  return shell
       .Add(kit::RoundedBox({0.5f, 0.16f, 0.08f}, 0.035f), {.at = {0, 0.14f, -kCaseSize.z / 2}, .color = kit::kYellow})
       .AddPair(kit::Capsule(0.06f, 0.5f, 0.5f),
                {.at = {0.85f, 0.26f, kCaseSize.z / 2}, .turn = {0, 0, 90}, .color = kit::kYellow})

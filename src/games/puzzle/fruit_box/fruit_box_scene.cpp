@@ -8,7 +8,7 @@ namespace {
 constexpr std::array kNames{"Candy", "Cherry", "Spoon", "Cucumber", "Oranges"};
 constexpr std::array kBoxColors{kit::kViolet, kit::kPink, kit::kSky, kit::kMint, kit::kYellow};
 constexpr int kItemsToABox = 3;
-constexpr Vec3 kCaseAt{0, 0, 1.22f}, kForwardAt{0, 0, -0.06f}, kTrayAt{0, 0, -1.34f};
+constexpr Vec3 kCaseAt{0, 0, 1.22f}, kForwardAt{0, 0, -0.06f}, kTrayAt{0, 0, -1.46f};
 /// Items scatter over a fixed patch of their parent's space; this scale spreads that patch over the tray.
 constexpr float kScatterScale = 5, kScatterMiddle = 0.575f;
 
@@ -103,7 +103,7 @@ void AddEnding(Scene& scene, Ref<FruitBoxController> game, Ref<Object> eye) {
 
 void Build(Scene& scene) {
   const auto stage = kit::Stage(
-      scene, {.backdrop = kit::Backdrop::Sky, .width = 3.9f, .target = {0, 0, 0.09f}, .pitch = 68, .fieldOfView = 20});
+      scene, {.backdrop = kit::Backdrop::Sky, .width = 3.9f, .target = {0, 0, 0.03f}, .pitch = 68, .fieldOfView = 20});
   Physics::SetGravity({0, -9.81f, 0});
   kit::Solid(scene, "Case", CaseMesh(), kit::Plastic(), kCaseAt);
   const Ref<Object> items = AddTray(scene);

@@ -32,9 +32,10 @@ void AddGears(Ref<Object> box) {
   kit::Solid(top, "Roller slot", SlotMesh({0.8f, 0.5f}), kit::Plastic(kit::kCream), {-0.55f, 0, 0.38f});
   const auto wheel = Part(box, "Wheel", RollerMesh(0.3f, 0.72f), kit::Plastic(kit::kOrange), {-0.55f, kTop, -0.2f});
   const auto roller = Part(box, "Roller", RollerMesh(0.22f, 0.72f), kit::Plastic(kit::kYellow), {-0.55f, kTop, 0.38f});
-  kit::Solid(wheel, "Wheel stripe", kit::Placed(KeyCap({0.74f, 0.08f}, 0.03f), {.turn = {0, 0, 0}}),
-             kit::Plastic(kit::kCream), {0, 0.29f, 0});
-  kit::Solid(roller, "Roller stripe", KeyCap({0.74f, 0.07f}, 0.03f), kit::Plastic(kit::kCoral), {0, 0.21f, 0});
+  // A rib inlaid along each roller, half sunk into it, so that a turn is seen.
+  const MeshPtr rib = kit::Placed(kit::Capsule(0.035f, 0.66f, 0.5f), {.turn = {0, 0, 90}});
+  kit::Solid(wheel, "Wheel stripe", rib, kit::Plastic(kit::kCream), {0, 0.28f, 0});
+  kit::Solid(roller, "Roller stripe", rib, kit::Plastic(kit::kCoral), {0, 0.2f, 0});
 
   const auto gears = wheel->Add<rotate_object2>();
   kit::Source(wheel, sound::RatchetLoop(), {.volume = 0.6f, .loop = true});
@@ -56,8 +57,8 @@ void AddGears(Ref<Object> box) {
 
 void AddSides(Ref<Object> box) {
   const auto front = FaceFrame(box, "Front", kBack, kSize.z / 2);
-  kit::Solid(front, "Crank well", RoundWell(0.27f), kit::Plastic(kit::kCream), {-0.78f, 0, 0.05f});
-  const auto crank = Part(front, "Crank", KnurledDial(0.26f, 0.12f), kit::Plastic(kit::kCoral), {-0.78f, 0.06f, 0.05f});
+  kit::Solid(front, "Crank well", RoundWell(0.27f), kit::Plastic(kit::kCream), {-0.62f, 0, 0.05f});
+  const auto crank = Part(front, "Crank", KnurledDial(0.26f, 0.12f), kit::Plastic(kit::kCoral), {-0.62f, 0.06f, 0.05f});
   kit::Solid(crank, "Crank handle", kit::Capsule(0.06f, 0.26f, 0.5f), kit::Plastic(kit::kCream), {0, 0.17f, 0.15f});
   crank->Add<rotate_object>();
   kit::Source(crank, sound::RatchetLoop(), {.volume = 0.5f, .pitch = 0.8f, .loop = true});

@@ -149,12 +149,13 @@ AudioClip PressSound(int variant) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 6,
-                     .target = {-3.4f, kDesk, 2.6f},
-                     .pitch = 66,
-                     .yaw = 72,
+                     .width = 7.4f,
+                     .target = {-3.6f, kDesk, 2.4f},
+                     .pitch = 40,
+                     .yaw = 80,
                      .groundAt = kDesk - kPadDepth,
-                     .fieldOfView = 20});
+                     .fieldOfView = 30,
+                     .shadows = 0.7f});
 
   // A felt desk pad with a stitched border, and a ruler along one edge.
   kit::Assembly pad;
@@ -218,7 +219,7 @@ const Registration kStapler({
     .categories = {Category::Fidget, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.46f, 0.34f}, .size = 0.9f},
+    .icon = {.center = {0.37f, 0.35f}, .size = 0.74f},
 });
 
 }  // namespace

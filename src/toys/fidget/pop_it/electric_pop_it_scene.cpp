@@ -75,6 +75,35 @@ const std::array<BoardShape, 3>& Shapes() {
 
 float ChinCentre(const BoardShape& shape) { return -shape.size.y / 2 - kChinDrop; }
 
+/// The look of a lit bubble: a bright core on its dome and a soft halo on the pad around it, both breathing
+/// gently until the bubble is popped or the board goes dark.
+class BubbleGlow : public Component {
+ public:
+  struct Light {
+    Ref<Object> bubble;
+    Ref<SpriteRenderer> halo, core;
+  };
+  std::vector<Light> lights;
+  Color emitted;  ///< The lit material's own emission, at the top of a breath.
+
+ private:
+  static constexpr float kBreathSeconds = 1.6f;
+
+  void OnLateUpdate() override {
+    const float breath = 0.5f + 0.5f * std::sin(static_cast<float>(Time::Now()) * 2 * kPi / kBreathSeconds);
+    for (const Light& light : lights) {
+      const bool lit = light.bubble->tag == ElectricPopit::CorrectPopTag && light.bubble->Get<BoxCollider>()->enabled();
+      light.halo->SetEnabled(lit);
+      light.core->SetEnabled(lit);
+      if (!lit) continue;
+      light.halo->color = Color::Hex(0xFFF0A0).WithAlpha(0.75f + 0.25f * breath);
+      light.halo->object()->SetLocalScale(Vec3(0.92f + 0.12f * breath));
+      light.core->color = kWhite.WithAlpha(0.55f + 0.35f * breath);
+      light.bubble->Get<MeshRenderer>()->material.emission = emitted.WithAlpha(0.75f + 0.25f * breath);
+    }
+  }
+};
+
 /// The case's outline: the pad's grown by the margin, swelling smoothly into the chin below it.
 kit::Outline CaseOutline(const BoardShape& shape) {
   const float chin = ChinCentre(shape);
@@ -138,7 +167,15 @@ Template Board(const BoardShape& shape) {
     const auto game = board->Add<ElectricPopit>();
     // Both sides, for the hollow of a bubble pushed through.
     game->defaultMaterial = kit::Silicone(shape.color).DoubleSided();
-    game->selectedMaterial = kit::Glow(kit::kYellow).DoubleSided();
+    // A warm lamp yellow that gives off light of its own, so it stays bright in the shade of the dome.
+    game->selectedMaterial = Material{.color = Color::Hex(0xFFC93C),
+                                      .gloss = 0.85f,
+                                      .specular = 0.6f,
+                                      .translucency = 0.5f,
+                                      .emission = Color::Hex(0xFFD86A)}
+                                 .DoubleSided();
+    const auto glow = board->Add<BubbleGlow>();
+    glow->emitted = game->selectedMaterial.emission;
     const float front = kPadZ - kPadThickness / 2 - 0.001f;
     for (size_t i = 0; i < shape.cells.size(); ++i) {
       const auto bubble = kit::Solid(board, fmt::format("Bubble {}", i + 1), BubbleMesh(shape.bubble),
@@ -146,6 +183,12 @@ Template Board(const BoardShape& shape) {
       bubble->tag = "Pop";
       bubble->Add<BoxCollider>(Vec3(2 * shape.bubble + 0.08f, 2 * shape.bubble + 0.08f, 0.01f), Vec3(0, 0, -0.05f));
       game->popObjects.push_back(bubble);
+      // The halo lies on the pad, under the dome; the core floats just over the dome's top.
+      const auto halo = kit::WorldSprite(board, fmt::format("Halo {}", i + 1), kit::art::SoftDot(), 6.4f * shape.bubble,
+                                         {shape.cells[i], front - 0.004f});
+      const auto core =
+          kit::WorldSprite(bubble, "Core", kit::art::SoftDot(), 1.3f * shape.bubble, {0, 0, -0.75f * shape.bubble});
+      glow->lights.push_back({bubble, halo->Get<SpriteRenderer>(), core->Get<SpriteRenderer>()});
     }
     // A spin about its upright axis; the new lights come on while it is edge-on.
     board->Add<Animator>()
@@ -243,7 +286,8 @@ void Build(Scene& scene) {
                                 {.title = "Time is up",
                                  .body = "Pop only the bubbles that light up.",
                                  .icon = "timer_off",
-                                 .buttons = {{"Retry", [game] { game->OnRetryLevelButtonPressed(); }}}},
+                                 .buttons = {{"Retry", [game] { game->OnRetryLevelButtonPressed(); }}},
+                                 .width = 940},
                                 kit::sound::Failure());
   game->levelCompleteParticles = kit::effects::ScreenConfettiWhenShown("Confetti");
   game->fade = Fade(scene, game);

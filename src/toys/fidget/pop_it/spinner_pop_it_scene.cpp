@@ -190,7 +190,11 @@ void Build(Scene& scene, int model) {
   kit::ScoreChip(hud, "TxtCoins", Place::Top({0, -290}), std::to_string(SpinnerTouch::Coins()),
                  {.picture = kit::art::Coin()});
   kit::HintHand(hud, "Hint", Place::Center(),
-                {.gesture = kit::HintGesture::Hold, .target = manager->firstSide[1], .caption = "Hold to spin"});
+                {.gesture = kit::HintGesture::Hold,
+                 .target = manager->firstSide[1],
+                 .caption = "Hold to spin",
+                 // The flower's caption goes below the board, clear of its bubbles.
+                 .captionDrop = model == 1 ? 700.f : 310.f});
 }
 
 const IconShot kIcon{.center = {0.5f, 0.545f}, .size = 1.02f, .script = "down 0 0.5,0.4\nwait 0.6\nup 0"};

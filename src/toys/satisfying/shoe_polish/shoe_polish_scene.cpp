@@ -9,7 +9,8 @@ namespace {
 namespace sdf = kit::sdf;
 
 constexpr float kToeFrom = 0.3f, kHeelTo = -0.42f;  ///< Where the boot's three sides meet.
-constexpr Vec3 kBrushStart{1.1f, 2.6f, -0.55f};
+/// On the stand in front of the toe, bristles down, until the first touch lifts it to the boot.
+constexpr Vec3 kBrushStart{0.7f, 0.005f, -0.55f};
 constexpr Color kLeather = Color::Hex(0xC8743E), kDarkLeather = Color::Hex(0x8E4A24);
 
 kit::Sculpt Upper() {
@@ -151,6 +152,24 @@ Ref<Object> AddBoot(Scene& scene, ManagerKorvel& manager) {
   return setup;
 }
 
+/// A soft shadow on the stand under the brush at rest, which fades as the brush is lifted away from there.
+class RestingShadow : public Component {
+ public:
+  Ref<Object> brush;
+  Ref<SpriteRenderer> shadow;
+
+ private:
+  static constexpr float kFadeDistance = 0.3f;  ///< World units from the resting place at which it is gone.
+  static constexpr float kStrength = 0.7f;
+
+  void OnLateUpdate() override {
+    const float away = brush->activeInHierarchy() ? Length(brush->position() - kBrushStart) : kFadeDistance;
+    const float alpha = kStrength * Clamp01(1 - away / kFadeDistance);
+    shadow->SetEnabled(alpha > 0.01f);
+    shadow->color = Color::Hex(0x1E4A4C, alpha);
+  }
+};
+
 Ref<Object> AddBrush(Scene& scene, ManagerKorvel& manager) {
   const Ref<Object> brush = scene.Create("Brush", kBrushStart);
   brush->Add<gesture::DragTranslate>();
@@ -179,6 +198,13 @@ Ref<Object> AddBrush(Scene& scene, ManagerKorvel& manager) {
   knock->useGravity = false;
   knock->freeze = Freeze::All;
   bouncing->Add<BoxCollider>(Vec3(1, 0.5f, 0.06f), Vec3(0, 0.25f, -0.06f));
+  const Ref<Object> shadow =
+      kit::WorldSprite(scene, "Brush Shadow", kit::art::SoftDot(), 1.9f, kBrushStart + Vec3(0.08f, 0.012f, 0.02f));
+  shadow->SetLocalEuler({90, 0, 0});
+  shadow->SetLocalScale({1, 0.75f, 1});
+  const auto resting = scene.Create("Brush Rest")->Add<RestingShadow>();
+  resting->brush = brush;
+  resting->shadow = shadow->Get<SpriteRenderer>();
   manager.Cleaner = brush->Create("Head");
   manager.Brush = brush;
   manager.Burush = bouncing;
@@ -207,7 +233,7 @@ void Build(Scene& scene) {
   kit::Source(scene, "tickmark", kit::sound::Success(1), {.volume = 0.8f});
 
   const Ref<Object> hud = kit::Hud(scene);
-  kit::Label(hud, "Caption", Place::Top({0, -117}), "Brush the boot", {.size = 44});
+  kit::Label(hud, "Caption", Place::Top({0, -250}), "Brush the boot", {.size = 44});
   kit::HintHand(hud, "Hand", Place::Center({-140, -60}), {.path = {{-280, -120}, {0, 0}}, .seconds = 1.2f});
 }
 
@@ -217,11 +243,7 @@ const Registration kShoePolish({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.47f, 0.47f},
-             .size = 1,
-             .wait = 0.5f,
-             .script = "wait 1.2\ndown 1 \"Brush\"\nmove 1 0.45,0.45 0.3\nmove 1 0.3,0.55 0.3\nmove 1 0.45,0.4 0.3\n"
-                       "move 1 0.3,0.5 0.3\nmove 1 0.45,0.55 0.3\nmove 1 0.3,0.4 0.3\nup 1"},
+    .icon = {.center = {0.5f, 0.54f}, .size = 0.92f},
 });
 
 }  // namespace

@@ -193,8 +193,8 @@ void Build(Scene& scene, int model) {
                 {.gesture = kit::HintGesture::Hold,
                  .target = manager->firstSide[1],
                  .caption = "Hold to spin",
-                 // The flower's caption goes below the board, clear of its bubbles.
-                 .captionDrop = model == 1 ? 700.f : 310.f});
+                 // Each caption goes below its board, clear of the bubbles, from where the hand points.
+                 .captionDrop = std::array{780.f, 700.f, 600.f}.at(model)});
 }
 
 const IconShot kIcon{.center = {0.5f, 0.545f}, .size = 1.02f, .script = "down 0 0.5,0.4\nwait 0.6\nup 0"};

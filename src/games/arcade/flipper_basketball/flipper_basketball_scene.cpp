@@ -69,6 +69,24 @@ MeshPtr HoopMesh(float reach, Color color) {
       .Build();
 }
 
+/// A rail across the back wall, held at each end by a round bracket.
+MeshPtr RailMesh() {
+  const float length = 2 * kHalfWidth - 0.6f;
+  return kit::Assembly()
+      .Add(kit::RoundedBox({length, 0.12f, 0.12f}, 0.05f, 0.5f))
+      .AddPair(kit::Cylinder(0.16f, 0.1f, 0.03f, 0.5f),
+               {.at = {length / 2 - 0.05f, 0, 0.02f}, .turn = {90, 0, 0}, .color = kit::kAccent})
+      .Build();
+}
+
+/// The block that slides along a rail and carries a hoop's arm: a shell in the hoop's colour with a lamp on it.
+MeshPtr CarriageMesh(Color color) {
+  return kit::Assembly()
+      .Add(kit::RoundedBox({0.62f, 0.34f, 0.2f}, 0.09f, 0.6f), {.color = color})
+      .Add(kit::Sphere(0.07f, 0.4f), {.at = {0, 0, -0.1f}, .color = kWhite})
+      .Build();
+}
+
 void DrawCourt(kit::Sketch& sketch) {
   const Vec2 size = sketch.size();
   Dice dice(4);
@@ -85,6 +103,26 @@ void DrawCourt(kit::Sketch& sketch) {
   sketch.Circle({middle, size.y - 115}, 105).Fill(kit::kYellow.WithAlpha(0.8f)).Stroke(kWhite, 8);
   const Vec2 hole(middle, 100 * (kBackWall - Descent(0).z));
   sketch.Circle(hole, 62).Fill(kit::kInk).Stroke(kit::kCream, 10);
+}
+
+/// A panel painted on the back wall behind the rails: a big ball in outline over soft dots.
+void DrawBackPanel(kit::Sketch& sketch) {
+  const Vec2 size = sketch.size(), middle = sketch.center();
+  const Color panel = kit::kViolet.Lighter(0.4f), line = kit::kViolet.Lighter(0.6f);
+  sketch.RoundedRect(middle, size - Vec2(8), 60).Fill(panel).Stroke(line, 8);
+  for (float x = 40; x < size.x - 20; x += 56) {
+    for (float y = 40; y < size.y - 20; y += 56) sketch.Circle({x, y}, 5).Fill(line.WithAlpha(0.45f));
+  }
+  const float radius = 0.36f * size.x;
+  sketch.Circle(middle, radius).Fill(panel).Stroke(line, 14);
+  sketch.Line({{middle.x - radius, middle.y}, {middle.x + radius, middle.y}}).Stroke(line, 12);
+  sketch.Line({{middle.x, middle.y - radius}, {middle.x, middle.y + radius}}).Stroke(line, 12);
+  for (const float side : {-1.f, 1.f}) {
+    sketch
+        .Bow({middle.x + side * 0.62f * radius, middle.y - 0.78f * radius}, {middle.x + side * 0.2f * radius, middle.y},
+             {middle.x + side * 0.62f * radius, middle.y + 0.78f * radius})
+        .Stroke(line, 12);
+  }
 }
 
 MeshPtr CabinetMesh() {
@@ -131,6 +169,10 @@ void AddCourt(Scene& scene) {
   const TexturePtr boards = kit::Drawn("flipper_basketball/court", size * 100, DrawCourt).texture;
   kit::Solid(scene, "Court", kit::Quad(size), kit::Matte().WithTexture(boards), {0, 0, (kBackWall + kFront) / 2},
              {90, 0, 0});
+  const Vec2 panelSize(2 * kHalfWidth - 0.9f, 3.9f);
+  const Sprite panel = kit::Drawn("flipper_basketball/back_panel", panelSize * 100, DrawBackPanel);
+  kit::Solid(scene, "Back Panel", kit::Quad(panelSize),
+             kit::Matte().WithTexture(panel.texture).With(&Material::cutoff, 0.5f), {0, 4.45f, kBackWall - 0.01f});
   const Ref<Object> chute = scene.Create("Ball Return", {0, -5.9f, 0});
   chute->tag = "Finish";
   chute->Add<BoxCollider>(Vec3(40, 10, 40))->isTrigger = true;
@@ -139,10 +181,13 @@ void AddCourt(Scene& scene) {
 /// A hoop whose rail crosses the ball's way down. It glides `sway` to either side, so the kick has to be timed.
 Ref<Object> AddHoop(Scene& scene, float height, float sway, float seconds, Color color) {
   const Vec3 place = Descent(height);
-  kit::Solid(scene, "Rail", kit::RoundedBox({2 * kHalfWidth - 0.6f, 0.12f, 0.12f}, 0.05f, 0.5f),
-             kit::Plastic(kit::kCream), {0, height + 0.6f, kBackWall});
+  const Ref<Object> rail = kit::Solid(scene, "Rail", kit::Cached("flipper_basketball/rail", RailMesh),
+                                      kit::Plastic(kit::kCream), {0, height + 0.6f, kBackWall});
+  rail->Get<MeshRenderer>()->castShadows = false;
   const auto stand = scene.Create("Stand", place + kLeft * sway)->Add<HoopStand>();
   Tween::X(stand->object(), sway, seconds).Ease(Ease::InOutSine).Loops(Tween::kForever, Loop::Yoyo);
+  // The carriage rides the rail with the stand, so a rail whose hoop is away still shows where it will come out.
+  kit::Solid(stand, "Carriage", CarriageMesh(color), kit::Plastic(), {0, 0.6f, kBackWall - place.z - 0.1f});
   stand->hoop = kit::Solid(stand, "Hoop", HoopMesh(kBackWall - place.z, color), kit::Plastic());
   stand->hoop->SetActive(false);
   stand->net = kit::Solid(stand->hoop, "Net", NetMesh(), kit::Matte())->Get<MeshRenderer>();

@@ -35,7 +35,10 @@ void AddScore(Ref<Object> window) {
   score->txtAnimatedText =
       kit::Label(score->scoreAnimator, "Points Label", {}, "", {.size = 92, .color = kWhite, .outline = kit::kAccent});
   const Ref<Object> points = score->txtAnimatedText->object();
-  Tween::LocalY(points, kWorldUnit + 130, 0.9f).From(kWorldUnit).Preset();
+  // The points rise from over the finger, where the shape was held, and fade out below the row of readouts.
+  constexpr float kRise = 90, kClearance = 120;
+  score->popupTop = kReadoutsY - kClearance - kWorldUnit - kRise;
+  Tween::LocalY(points, kWorldUnit + kRise, 0.9f).From(kWorldUnit).Preset();
   Tween::Scale(points, 1, 0.25f).From(0.4f).Ease(Ease::OutBack).Preset();
   Tween::Fade(points->Add<CanvasGroup>(), 0, 0.9f).From(1.f).Ease(Ease::InExpo).Preset();
 }

@@ -21,7 +21,7 @@ void ScoreManagerBlock::AddScore(int scoreToAdd, bool doAnimate) {
   if (!doAnimate) return;
   constexpr float kMargin = 150;  // Keeps the digits on the screen.
   const Vec2 pointer = Input::PointerPosition();
-  scoreAnimator->SetPosition({Clamp(pointer.x, kMargin, Screen::kSize.x - kMargin), pointer.y, 0});
+  scoreAnimator->SetPosition({Clamp(pointer.x, kMargin, Screen::kSize.x - kMargin), std::min(pointer.y, popupTop), 0});
   txtAnimatedText->Show("+{}", scoreToAdd);
   scoreAnimator->SetActive(true);
   Tween::Restart(txtAnimatedText->object());

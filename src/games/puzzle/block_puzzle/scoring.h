@@ -14,6 +14,7 @@ class ScoreManagerBlock : public Singleton<ScoreManagerBlock> {
   int Score = 0;
   Ref<Text> txtScore, highScore, txtAnimatedText;
   Ref<Object> scoreAnimator;  ///< The popup of points. It plays its preset tweens each time.
+  float popupTop = 1e9f;      ///< Logical pixels: the highest the popup's anchor goes, to keep it under the top row.
 
   void AddScore(int scoreToAdd, bool doAnimate);
   int GetScore() const { return Score; }

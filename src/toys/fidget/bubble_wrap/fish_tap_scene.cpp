@@ -1,12 +1,16 @@
-// A pond seen from above, with fish that swim across from both sides. One world unit is 100 logical pixels, and the
-// fish keep between the overlay's top row and its "Next" button. Below them lie a sandy, stony bed under wavering
-// light and a few far-off fish in the deep; above them float lily pads, glints and rising bubbles.
+// A pond seen from above, with fish that swim across from both sides. The view is a little wider than the pond's own
+// 10.8 units, so that a fish coming in at the side is soon wholly in sight; the pond's picture is scaled up to fill
+// it, and the fish are drawn large to match. They keep between the overlay's top row and its "Next" button. Below them
+// lie a sandy, stony bed under wavering light and a few far-off fish in the deep; above them float lily pads, glints
+// and rising bubbles.
 #include "toys/fidget/bubble_wrap/bubble_wrap.h"
 
 namespace dawdle::bubble_wrap {
 namespace {
 
-constexpr float kFishWidth = 2.5f;
+constexpr float kViewWidth = 13.6f;  ///< World units across the screen.
+constexpr float kPondScale = kViewWidth / 10.8f;
+constexpr float kFishWidth = 3.7f;
 enum Order { kBed = -2, kDeep, kFloor, kFish, kSurface };
 
 struct Scales {
@@ -32,7 +36,7 @@ std::vector<Sprite> FishLooks() {
 
 Ref<Object> Fish(Parent pond) {
   const Ref<Object> fish = kit::Cutout(pond, "Fish", {}, {}, kFish);
-  fish->Add<BoxCollider>(Vec3(kFishWidth * 0.9f, 1.1f, 0.2f));
+  fish->Add<BoxCollider>(Vec3(kFishWidth * 0.9f, kFishWidth * 0.44f, 0.2f));
   // A gentle wag as it swims.
   Tween::LocalRotate(fish, {0, 0, 5}, 0.45f)
       .From(Vec3(0, 0, -5))
@@ -108,7 +112,7 @@ void Liven(Ref<Object> pond) {
     const float from = leftwards ? 7 : -7, to = -from;
     const auto fish = kit::WorldSprite(pond, "Deep Fish", deep, width, {Lerp(from, to, start), y, 0}, kDeep);
     const auto look = fish->Get<SpriteRenderer>();
-    look->color = Color(1, 1, 1, 0.38f);
+    look->color = Color(1, 1, 1, 0.24f);
     look->flipX = leftwards;
     Tween::LocalX(fish, to, seconds * (1 - start)).Ease(Ease::Linear).OnComplete([fish, from, to, seconds] {
       if (fish) Tween::LocalX(fish, to, seconds).From(from).Ease(Ease::Linear).Loops(Tween::kForever);
@@ -144,30 +148,32 @@ void Liven(Ref<Object> pond) {
 }
 
 void Build(Scene& scene) {
-  kit::FlatStage(scene, {Color::Hex(0xDDF4F7), Color::Hex(0xA9DCEB)});
+  kit::FlatStage(scene, {Color::Hex(0xDDF4F7), Color::Hex(0xA9DCEB)}, kViewWidth);
   const Ref<Object> pond = scene.Create("Pond");
-  pond->SetActive(false);
+  pond->SetLocalScale(kPondScale);
   Decorate(pond);
   Liven(pond);
+  // The fish swim in world units, apart from the scaled pond.
+  const Ref<Object> school = scene.Create("School");
+  school->SetActive(false);
 
   const Ref<Object> player = scene.Create("Fish Tap");
   const auto game = player->Add<BubleWrap>();
   game->isBubblePopActivity = false;
-  game->fishActivity = pond;
+  game->fishActivity = school;
   game->fishToSpawn = Fish;
   game->fishesToSpawn = FishLooks();
   game->fishSplashSound = kit::sound::Variants(kit::sound::Splash, 4, 1.15f);
   game->fishesSplashSound = kit::Source(player);
   game->splash = kit::effects::Emitter(
-      scene, "Splash", kit::effects::Splash({.color = Color::Hex(0xF4FDFF), .scale = 2.2f, .flat = true}));
+      scene, "Splash", kit::effects::Splash({.color = Color::Hex(0xF4FDFF), .scale = 2.6f, .flat = true}));
   kit::Ambience(scene, kit::sound::StreamLoop(), 0.35f);
 
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center({-120, 180}), {.caption = "Tap a fish"});
 }
 
 /// Close on two fish as one of them is tapped and splashes.
-const IconShot kIconShot{
-    .center = {0.515f, 0.447f}, .size = 0.46f, .wait = 0.06f, .script = "wait 36.1\ntap 0.42,0.47"};
+const IconShot kIconShot{.center = {0.515f, 0.447f}, .size = 0.5f, .wait = 0.06f, .script = "wait 36.1\ntap 0.42,0.47"};
 
 const Registration kFishTap({.scene = "FishTap",
                              .title = "Fish Pond",

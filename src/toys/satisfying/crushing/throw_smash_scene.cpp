@@ -42,7 +42,7 @@ const std::vector<Breakable>& Breakables() {
   static const std::vector<Breakable> all{
       {"Vase", [] { return VaseMesh(); }, kit::Ceramic(kit::kPink), kit::Ceramic(kit::kCream), kit::sound::Crack, 0.9f},
       {"Plate", PlateMesh, kit::Ceramic(kWhite), kit::Ceramic(kit::kCream), kit::sound::Crack, 1.15f},
-      {"Bottle", [] { return BottleMesh(); }, kit::Glass(kit::kMint, 0.55f), kit::Glass(Color::Hex(0xC9F2DD), 0.7f),
+      {"Bottle", [] { return BottleMesh(); }, kit::Glass(kit::kMint, 0.84f), kit::Glass(Color::Hex(0xC9F2DD), 0.7f),
        kit::sound::Shatter},
   };
   return all;

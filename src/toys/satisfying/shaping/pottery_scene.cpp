@@ -14,22 +14,76 @@ float Bump(float y, float middle, float width) {
   return std::exp(-t * t);
 }
 
+/// The pot's outline, up its outer wall to the lip and back down inside.
+const kit::Outline kProfile{{0, 0},         {0.85f, 0},     {1.02f, 0.22f}, {1.16f, 0.8f},  {1.08f, 1.45f},
+                            {0.84f, 1.95f}, {0.8f, 2.28f},  {0.88f, 2.42f}, {0.76f, 2.46f}, {0.69f, 2.3f},
+                            {0.71f, 1.98f}, {0.95f, 1.46f}, {1.03f, 0.82f}, {0.88f, 0.34f}, {0, 0.3f}};
+constexpr int kLip = 7;  ///< The last point of the outer wall.
+constexpr float kPotHeight = 2.46f;
+
+// Narrowed, the upper body is drawn in to a neck; widened, the belly swells.
+float Narrowed(float y) { return 1 - 0.5f * Bump(y, 1.6f, 0.75f); }
+float Widened(float y) { return 1 + 0.42f * Bump(y, 1.05f, 0.8f); }
+
+/// The outer radius of the unshaped pot at a height above its foot.
+float WallRadius(float y) {
+  for (int i = 2; i <= kLip; ++i) {
+    if (y <= kProfile[i].y || i == kLip)
+      return Lerp(kProfile[i - 1].x, kProfile[i].x, Clamp(InverseLerp(kProfile[i - 1].y, kProfile[i].y, y), 0, 1));
+  }
+  return kProfile[kLip].x;
+}
+
 MeshPtr PotMesh() {
   return kit::Cached("PotteryPot", [] {
-    const kit::Outline profile{{0, 0},         {0.85f, 0},     {1.02f, 0.22f}, {1.16f, 0.8f},  {1.08f, 1.45f},
-                               {0.84f, 1.95f}, {0.8f, 2.28f},  {0.88f, 2.42f}, {0.76f, 2.46f}, {0.69f, 2.3f},
-                               {0.71f, 1.98f}, {0.95f, 1.46f}, {1.03f, 0.82f}, {0.88f, 0.34f}, {0, 0.3f}};
-    MeshPtr pot = kit::Subdivided(kit::Lathe(profile, {.round = 0.05f, .detail = 1.1f}), 0.3f);
-    pot = kit::Striped(pot, {0, 0, 0}, {0, 2.46f, 0}, {kClay, kRing, kClay, kRing, kClay, kRing, kClay, kRing, kClay});
-    auto radial = [](std::function<float(float)> factor) {
+    MeshPtr pot = kit::Subdivided(kit::Lathe(kProfile, {.round = 0.05f, .detail = 1.1f}), 0.3f);
+    pot = kit::Striped(pot, {0, 0, 0}, {0, kPotHeight, 0},
+                       {kClay, kRing, kClay, kRing, kClay, kRing, kClay, kRing, kClay});
+    auto radial = [](float (*factor)(float)) {
       return [factor](Vec3 p) { return Vec3(p.x * factor(p.y), p.y, p.z * factor(p.y)); };
     };
-    // Narrowed, the upper body is drawn in to a neck; widened, the belly swells.
-    pot = kit::WithBlendShape(pot, radial([](float y) { return 1 - 0.5f * Bump(y, 1.6f, 0.75f); }));
-    pot = kit::WithBlendShape(pot, radial([](float y) { return 1 + 0.42f * Bump(y, 1.05f, 0.8f); }));
+    pot = kit::WithBlendShape(pot, radial(Narrowed));
+    pot = kit::WithBlendShape(pot, radial(Widened));
     return pot;
   });
 }
+
+/// Where the finger presses the clay: a wet, glossy ring round the pot at the finger's height, and a fine spray of
+/// slip thrown off the turning wall beside it. It follows the pot's present shape and fades when the finger lifts.
+class ShapingMark : public Component {
+ public:
+  Ref<Object> pot, ring;
+  Ref<Pottery> shaping;
+  Ref<ParticleSystem> slip;
+
+ private:
+  bool _pressed = false;
+  float _strength = 0;
+
+  void OnPointerDown() override { _pressed = true; }
+  void OnPointerUp() override { _pressed = false; }
+
+  void OnUpdate() override {
+    if (_pressed && !Input::PointerHeld()) _pressed = false;
+    _strength = MoveTowards(_strength, _pressed ? 1.f : 0.f, Time::Delta() / 0.12f);
+    ring->SetActive(_strength > 0);
+    if (_pressed != slip->emitting()) _pressed ? slip->Play() : slip->Stop();
+    if (_strength <= 0) return;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 touch = camera->ScreenToPlane(Input::PointerPosition(), pot->position());
+    const float y = Clamp(touch.y - pot->position().y, 0.12f, kPotHeight - 0.1f);
+    const float radius = WallRadius(y) * Lerp(1.f, Narrowed(y), shaping->XNegative / 100) *
+                         Lerp(1.f, Widened(y), shaping->XPositive / 100);
+    const float spread = radius * (0.97f + 0.03f * _strength);
+    ring->SetLocalPosition({0, y, 0});
+    ring->SetLocalScale({spread, _strength, spread});
+    // The spray leaves the wall on the finger's side, just in front of the pot's axis.
+    const float side = Clamp(touch.x - pot->position().x, -radius, radius);
+    slip->object()->SetPosition(pot->position() +
+                                Vec3(side, y, -std::sqrt(std::max(radius * radius - side * side, 0.f)) - 0.02f));
+  }
+};
 
 /// The column of clay between the wheel head and a lifted pot.
 class ClayStem : public Component {
@@ -90,6 +144,16 @@ void Build(Scene& scene) {
   pottery->pottery = pot;
   pottery->skinMeshRenderer = pot->Get<MeshRenderer>();
   pottery->potteryVM = vertical;
+
+  const auto mark = touch->Add<ShapingMark>();
+  mark->pot = pot;
+  mark->shaping = pottery;
+  mark->ring = kit::Solid(pot, "Wet Ring", kit::Torus(1, 0.045f, 0.5f),
+                          {.color = kWetClay.Darker(0.08f), .gloss = 0.95f, .specular = 0.9f});
+  mark->ring->Get<MeshRenderer>()->castShadows = false;
+  mark->ring->SetActive(false);
+  mark->slip = kit::effects::Emitter(
+      scene, "Slip", kit::effects::Stream(kit::effects::Splash({.color = kWetClay, .scale = 0.6f}), 55));
   kit::HintHand(hud, "Hint", Place::Center(), {.path = {{260, 0}, {-260, 0}}, .target = pot});
 }
 

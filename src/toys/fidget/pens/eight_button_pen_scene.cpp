@@ -167,7 +167,7 @@ const Registration kEightButtonPen({.scene = "EightButtonPen",
                                     .categories = {Category::Fidget},
                                     .color = kit::kViolet,
                                     .build = Build,
-                                    .icon = {.center = {0.5f, 0.47f}, .size = 1.3f}});
+                                    .icon = {.center = {0.5f, 0.515f}, .size = 1.55f}});
 
 }  // namespace
 }  // namespace dawdle::pens

@@ -3,7 +3,8 @@
 namespace dawdle::pop_it {
 namespace {
 
-constexpr Vec3 kHop{0, 0.4f, -1};
+// Toward the viewer and a touch down, so that the board stays inside the frame as it turns.
+constexpr Vec3 kHop{0, -0.1f, -0.5f};
 constexpr float kHopSeconds = 0.15f, kHopBackAfter = 0.25f, kTurnSeconds = 0.4f;
 constexpr float kFacingAwayAfter = 0.15f;  // From then on the finished face can be reset unseen.
 

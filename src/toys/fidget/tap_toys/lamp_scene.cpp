@@ -10,8 +10,8 @@ namespace {
 constexpr Vec3 kBase{-0.9f, 0, 0.1f}, kElbow{-0.2f, 2.35f, 0.1f}, kHead{1.05f, 2.75f, 0.1f};
 constexpr float kShadeTilt = 14;  ///< Degrees about z: the shade looks down and away from the arm.
 constexpr Color kShadeColor = kit::kTeal, kWarm = Color::Hex(0xFFD98A);
-/// Twilight: dim enough that the lamp's light shows, light enough that the room reads at rest.
-constexpr kit::Backdrop kDusk{Color::Hex(0x8E94CC), Color::Hex(0xB3A9D8)};
+/// A pastel evening: cooler and a little dimmer than the lit room, so that the lamp's light shows, yet still light.
+constexpr kit::Backdrop kDusk{Color::Hex(0xCFD3F2), Color::Hex(0xDCD0EE)};
 constexpr float kFadeSeconds = 0.18f;
 constexpr float kButtonY = 0.3f;
 
@@ -33,8 +33,8 @@ class RoomLights : public Component {
     _lit = lit;
     camera->backdropTop = Lerp(kDusk.top, kit::Backdrop::Butter.top, lit);
     camera->backdropBottom = Lerp(kDusk.bottom, kit::Backdrop::Butter.bottom, lit);
-    daylight->intensity = Lerp(0.7f, 1.f, lit);
-    daylight->ambient = Lerp(Color::Hex(0xA4A8DA), kWhite, lit);
+    daylight->intensity = Lerp(0.85f, 1.f, lit);
+    daylight->ambient = Lerp(Color::Hex(0xD8D8EC), kWhite, lit);
     bulbLight->intensity = 2.2f * lit;
     bulb->material.emission = Lerp(kBlack, kWarm, lit);
     beam->material.color = kWarm.WithAlpha(0.14f * lit);
@@ -138,9 +138,8 @@ void Desk(Scene& scene) {
            {.at = books + Vec3(0, 0.35f, 0), .turn = {0, 8, 0}, .color = kit::kCream});
   const Vec3 mug = books + Vec3(0.2f, 0.46f, 0);
   desk.Add(kit::Lathe({{0, 0}, {0.3f, 0}, {0.32f, 0.55f}, {0.27f, 0.55f}, {0.26f, 0.1f}, {0, 0.1f}}, {.round = 0.03f}),
-           {.at = mug, .color = kit::kYellow});
-  desk.Add(kit::Torus(0.15f, 0.04f, 0.6f),
-           {.at = mug + Vec3(0.33f, 0.28f, 0), .turn = {90, 0, 0}, .color = kit::kYellow});
+           {.at = mug, .color = kit::kSky});
+  desk.Add(kit::Torus(0.15f, 0.04f, 0.6f), {.at = mug + Vec3(0.33f, 0.28f, 0), .turn = {90, 0, 0}, .color = kit::kSky});
   kit::Solid(scene, "Books", desk.Baked({.floor = 0}), kit::Ceramic(kWhite));
   // The desk top, with a rounded front edge, runs off both sides of the screen; a drawer hangs under it.
   kit::Assembly top;

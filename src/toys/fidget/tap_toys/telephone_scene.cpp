@@ -11,7 +11,9 @@ constexpr Color kBody = kit::kCoral;
 constexpr float kSlope = 32;           ///< Degrees by which the front leans back.
 constexpr float kTop = 1.55f;          ///< Of the body, below the neck that carries the cradle.
 constexpr Vec3 kRest{0, 2.28f, 0.3f};  ///< Of the receiver, on its cradle.
-constexpr Vec3 kLifted{-0.1f, 3.45f, -0.1f};
+/// Held just above the cradle and tipped toward the viewer, as if picked up to listen.
+constexpr Vec3 kLifted{-0.05f, 2.85f, 0.25f};
+constexpr Vec3 kLiftedTurn{-20, 6, 7};
 constexpr float kCupX = 1.2f;
 constexpr float kForkX = 0.74f;  ///< Each fork holds the handle this far from the middle.
 
@@ -118,10 +120,10 @@ AudioClip DialTone() {
 void AnimateReceiver(Animator& animator, Ref<Object> receiver, Ref<Object> body) {
   animator.State("Lifted", 0.35f)
       .Position(receiver, {{0, kRest}, {0.35f, kLifted, Ease::OutBack}})
-      .Rotation(receiver, {{0, {}}, {0.35f, {-25, 8, 9}, Ease::OutQuad}});
+      .Rotation(receiver, {{0, {}}, {0.35f, kLiftedTurn, Ease::OutQuad}});
   animator.State("On cradle", 0.45f)
       .Position(receiver, {{0, kLifted}, {0.22f, kRest, Ease::InQuad}})
-      .Rotation(receiver, {{0, {-25, 8, 9}}, {0.22f, {}, Ease::InQuad}})
+      .Rotation(receiver, {{0, kLiftedTurn}, {0.22f, {}, Ease::InQuad}})
       .Scale(body, {{0.2f, Vec3(1)}, {0.28f, {1.04f, 0.94f, 1.04f}, Ease::OutQuad}, {0.45f, Vec3(1), Ease::OutBack}});
   animator.OnTrigger(OnClickShake::Up, "Lifted", 0.08f);
   animator.OnTrigger(OnClickShake::Down, "On cradle", 0.08f);

@@ -10,8 +10,9 @@ namespace sound = kit::sound;
 constexpr int kRingTeeth = 24, kPinionTeeth = 12;
 constexpr float kRingRadius = 1.0f, kPinionRadius = 0.5f;  ///< To the tips; the teeth are the same size.
 constexpr Vec3 kCrank{0, -1.45f, 0}, kHub{0, -1.45f + 1.384f, 0.3f};
-constexpr float kArm = 1.3f;     ///< From the crank's axle to the pedal's.
-constexpr float kWheel = 1.95f;  ///< To the outside of the tyre.
+constexpr float kArm = 1.3f;      ///< From the crank's axle to the pedal's.
+constexpr float kWheel = 1.95f;   ///< To the outside of the tyre.
+constexpr float kFloor = -3.55f;  ///< Where the stand's feet rest on their mat.
 
 /// Keeps the foot pedal level as the crank carries it round, as a pedal turns freely on its spindle.
 class StaysLevel : public Component {
@@ -87,6 +88,12 @@ MeshPtr FrameMesh() {
            {.at = head + Vec3(0.58f, 0.32f, 0), .turn = {0, 0, 90}, .color = kit::kInk})
       .Add(kit::Cylinder(0.2f, 0.6f, 0.05f, 0.6f), {.at = crank, .turn = {90, 0, 0}, .color = kit::kSteel})
       .Add(kit::Cylinder(0.14f, 0.55f, 0.05f, 0.6f), {.at = hub, .turn = {90, 0, 0}, .color = kit::kSteel});
+  // Two legs splay from behind the crank down to rubber feet, clear of the pedal's path.
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 foot{side * 1.6f, kFloor + 0.14f, z + 0.1f};
+    frame.Add(kit::Tube({crank + Vec3(side * 0.1f, 0, 0.1f), foot}, 0.1f), {.color = paint})
+        .Add(kit::Capsule(0.14f, 0.55f, 0.6f), {.at = foot, .turn = {0, 0, 90}, .color = kit::kInk});
+  }
   return frame.Baked({.strength = 0.6f});
 }
 
@@ -105,10 +112,15 @@ MeshPtr ArrowMesh() {
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Aqua,
                      .width = 4.9f,
-                     .target = {0, -0.75f, 0},
-                     .ground = kit::Ground::Wall,
-                     .groundAt = 0.8f,
+                     .target = {0, -0.85f, 0},
+                     .pitch = 6,
+                     .ground = kit::Ground::Floor,
+                     .groundAt = kFloor,
                      .fieldOfView = 26});
+  // A round felt mat under the stand.
+  const kit::Outline mat{{0, 0}, {2.0f, 0}, {2.0f, 0.08f}, {0, 0.08f}};
+  kit::Solid(scene, "Mat", kit::Lathe(mat, {.round = 0.035f, .detail = 1}), kit::Felt(Color::Hex(0xF8D9C8)),
+             {0, kFloor - 0.08f, 0.45f});
   Physics2D::SetGravity({});
   const auto frame = kit::Solid(scene, "Frame", kit::Cached("Pedal frame", FrameMesh), kit::Plastic());
   // Any press on the toy stops the coasting parts.
@@ -143,7 +155,7 @@ const Registration kPedal({.scene = "Pedal",
                            .categories = {Category::Fidget},
                            .color = kit::kTeal,
                            .build = Build,
-                           .icon = {.center = {0.5f, 0.49f}, .size = 1.35f, .script = R"(tap "Foot Pedal")"}});
+                           .icon = {.center = {0.5f, 0.52f}, .size = 1.55f, .script = R"(tap "Foot Pedal")"}});
 
 }  // namespace
 }  // namespace dawdle::turners

@@ -68,8 +68,8 @@ TEST(Pedal, AFlickCoastsAndTicks) {
   driver.Open("Pedal");
   const int sounds = Audio::soundsStarted();
   driver.Play(R"(down 0 "Foot Pedal"
-                 move 0 0.2,0.62 0.3
-                 move 0 0.4,0.5 0.2
+                 move 0 0.2,0.67 0.3
+                 move 0 0.4,0.55 0.2
                  up 0
                  wait 0.2)");
   const auto body = Scene::Find<RigidBody2D>();

@@ -104,8 +104,8 @@ MeshPtr ArrowMesh() {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Aqua,
-                     .width = 4.9f,
-                     .target = {0, -0.75f, 0},
+                     .width = 4.7f,
+                     .target = {0, -0.3f, 0},
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.8f,
                      .fieldOfView = 26});
@@ -143,7 +143,7 @@ const Registration kPedal({.scene = "Pedal",
                            .categories = {Category::Fidget},
                            .color = kit::kTeal,
                            .build = Build,
-                           .icon = {.center = {0.5f, 0.49f}, .size = 1.35f, .script = R"(tap "Foot Pedal")"}});
+                           .icon = {.center = {0.5f, 0.54f}, .size = 1.33f, .script = R"(tap "Foot Pedal")"}});
 
 }  // namespace
 }  // namespace dawdle::turners

@@ -34,6 +34,8 @@ MeshPtr BodyMesh() {
   body.Add(kit::Washer(0.33f, 0.25f, 0.1f, 0.03f, 0.7f),
            {.at = {0, 0.48f, kFront}, .turn = {90, 0, 0}, .color = kit::kTeal});
   body.Add(kit::RoundedBox({0.5f, 0.34f, 0.14f}, 0.06f), {.at = {0, 1.05f, kFront}, .color = kit::kInk});
+  // A collar for the head button to sink into.
+  body.Add(kit::Cylinder(0.54f, 0.16f, 0.05f, 0.8f), {.at = {0, kBodyTop - 0.02f, 0}, .color = kit::kTeal});
   // The clip, on the left.
   body.Add(kit::Tube({{-0.72f, 1.3f, 0.2f}, {-0.9f, 1.3f, 0.2f}, {-0.92f, 0.6f, 0.2f}, {-0.86f, -0.4f, 0.2f}}, 0.07f,
                      {.smooth = true, .detail = 0.8f}),
@@ -82,10 +84,11 @@ void Build(Scene& scene) {
   rules->onOffButtonAudioSource = source("Switch sound", RockerTakes(4, 1.25f));
   rules->upDownButtonAudioSource = source("Slide sound", sound::Variants(sound::Latch, 4, 1.4f));
 
-  const auto head = Part(pen, "UpperHeadButton",
-                         kit::Lathe({{0, 0}, {0.52f, 0}, {0.5f, 0.18f}, {0.3f, 0.32f}, {0, 0.34f}},
-                                    {.round = 0.08f, .flutes = 18, .fluteDepth = 0.03f, .fluteTo = 0.14f}),
-                         kit::kCoral, {0, kBodyTop - 0.04f, 0}, {1.05f, 0.5f, 1.05f});
+  const auto head =
+      Part(pen, "UpperHeadButton",
+           kit::Lathe({{0, 0}, {0.44f, 0}, {0.44f, 0.2f}, {0.34f, 0.31f}, {0, 0.32f}},
+                      {.round = 0.07f, .flutes = 24, .fluteDepth = 0.04f, .fluteTo = 0.19f, .detail = 1.3f}),
+           kit::kCoral, {0, kBodyTop - 0.04f, 0}, {1.05f, 0.5f, 1.05f});
   head->Get<BoxCollider>()->center = {0, 0.18f, 0};
   Tween::PunchPosition(head, {0, -0.1f, 0}, 0.3f, 2, 0.4f).Preset();
 

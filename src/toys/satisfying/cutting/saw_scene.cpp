@@ -233,7 +233,9 @@ void Build(Scene& scene) {
                 {.gesture = kit::HintGesture::Drag,
                  .path = {{-240, 90}, {0, 0}, {-240, 90}},
                  .seconds = 1.6f,
-                 .caption = "Saw back and forth"});
+                 .caption = "Saw back and forth",
+                 // Down on the mat, clear of the bench's dark legs.
+                 .captionDrop = 600});
 }
 
 const Registration kSaw({

@@ -62,7 +62,7 @@ const Registration kHammerNails({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.56f}, .size = 0.98f, .script = "tap 0.5,0.5\nwait 0.12"},
+    .icon = {.center = {0.52f, 0.56f}, .size = 0.84f, .script = "tap 0.45,0.62\nwait 0.12"},
 });
 
 }  // namespace

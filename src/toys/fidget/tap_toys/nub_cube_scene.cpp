@@ -107,10 +107,12 @@ Ref<Object> PoolCube(Scene& scene, const Look& look) {
   const float side = 2 * kPadRadius + 0.7f;
   kit::Solid(pad, "Body", kit::RoundedBox({side, side, kPadThickness + 0.6f}, 0.45f), kit::Silicone(look.cube),
              {0, 0, 0.3f});
-  kit::Solid(pad, "Rim", kit::Torus(kPadRadius + 0.06f, 0.14f), kit::Silicone(look.cube.Lighter(0.5f)),
-             {0, 0, -kPadThickness / 2}, {90, 0, 0})
-      ->Get<MeshRenderer>()
-      ->castShadows = false;
+  // The lip neither casts nor catches shadows, or the fronds stripe it.
+  const auto rim = kit::Solid(pad, "Rim", kit::Torus(kPadRadius + 0.06f, 0.14f), kit::Silicone(look.cube.Lighter(0.5f)),
+                              {0, 0, -kPadThickness / 2}, {90, 0, 0})
+                       ->Get<MeshRenderer>();
+  rim->castShadows = false;
+  rim->receiveShadows = false;
   // The pool deepens in colour toward its middle, as water does.
   kit::Solid(pad, "Recess", kit::Cylinder(kPadRadius, 0.12f, 0.05f), kit::Silicone(kit::kSky.Lighter(0.45f)),
              {0, 0, -kPadThickness / 2 + 0.02f}, {90, 0, 0});
@@ -220,7 +222,7 @@ void BuildNubCube(Scene& scene) {
   const auto presser = Presser(scene);
   presser->Add<NubCubeTrigger>();
   scene.Create("Nub Manager")->Add<NubManager>()->cube = presser;
-  kit::HintHand(kit::Hud(scene), "Hint", Place::Center(), {.target = Scene::Find("Nub 3-3")});
+  kit::HintHand(kit::Hud(scene), "Hint", Place::Center(), {.target = Scene::Find("Nub 3-3")->FindChild("Bend")});
 }
 
 void BuildWaveCube(Scene& scene) {
@@ -230,7 +232,7 @@ void BuildWaveCube(Scene& scene) {
   scene.Create("Wave Manager")->Add<WaveManager>()->cube = presser;
   // The fronds are for stroking: the hand sweeps across them.
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center(),
-                {.path = {{-520, 0}}, .seconds = 1.4f, .target = Scene::Find("Nub 4-2")});
+                {.path = {{-520, 0}}, .seconds = 1.4f, .target = Scene::Find("Nub 4-2")->FindChild("Bend")});
 }
 
 const Registration kNubCube({.scene = "NubCube",

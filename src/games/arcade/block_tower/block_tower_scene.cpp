@@ -136,25 +136,27 @@ void AddControls(Scene& scene, Ref<BlockManager> game) {
   const auto clock = kit::Plate(hud, "Clock", Place::Top({210, -310}, {360, 170}), kit::kAccent, 48);
   kit::Symbol(clock, "Icon", Place::Left({62, 0}), "timer", 64, kit::kYellow);
   game->levelTimer = kit::Label(clock, "Timer", Place::Center({38, 0}), "", {.size = 60, .color = kWhite});
-  kit::Label(hud, "Tip", Place::Bottom({-180, 262}), "Link blocks of one colour\nSwipe beside them to turn",
-             {.size = 40, .color = kit::kMutedInk})
-      ->object()
-      ->Add<GoneWhenOver>();
+  // On a card of its own, so that it reads against the plinth's shadow and the backdrop alike.
+  const auto tip = kit::Card(hud, "Tip Card", Place::Bottom({-210, 272}, {560, 170}));
+  tip->object()->Add<GoneWhenOver>();
+  kit::Label(tip, "Tip", Place::Center(), "Link blocks of one colour\nSwipe beside them to turn",
+             {.size = 42, .color = kit::kInk});
   AddHint(hud, game);
 
   const auto end =
       kit::Dialog(hud, "Game Over",
-                  {.title = "Time's up!", .icon = "timer", .contentHeight = 310, .buttons = {{"Play again", [=] {
+                  {.title = "Time's up!", .icon = "timer", .contentHeight = 340, .buttons = {{"Play again", [=] {
                                                                                                 game->RestartLevel();
                                                                                               }}}});
   kit::Source(end->object(), kit::sound::Fanfare(), {.playOnWake = true});
   game->gameOverDialogue = end->object();
   game->scoreText = kit::Label(end->content, "Final", Place::Top({0, -70}), "", {.size = 130, .color = kit::kAccent});
   game->highScoreInfoText =
-      kit::Label(end->content, "Best Caption", Place::Top({0, -190}), "High Score", {.color = kit::kMutedInk});
-  game->highScoreText = kit::Label(end->content, "Best", Place::Top({0, -260}), "", {.size = 64});
+      kit::Label(end->content, "Best Caption", Place::Top({0, -192}), "High Score", {.color = kit::kMutedInk});
+  game->highScoreText = kit::Label(end->content, "Best", Place::Top({0, -276}), "", {.size = 64});
+  // The trophies flank the best score itself, clear of the longer caption above it.
   for (const float side : {-1.f, 1.f}) {
-    kit::Symbol(end->content, "Trophy", Place::Top({side * 185, -226}), "emoji_events", 60, kit::kOrange);
+    kit::Symbol(end->content, "Trophy", Place::Top({side * 175, -274}), "emoji_events", 60, kit::kOrange);
   }
   // Over the dimmer and behind the card, so that its texts stay readable while the confetti falls.
   game->confettiParticles = kit::effects::ScreenConfettiWhenShown("Confetti");

@@ -115,7 +115,7 @@ Ref<Slider> AddSlider(Scene& scene, const Camera& camera, Ref<Object> base) {
 
 void Build(Scene& scene) {
   const auto stage =
-      kit::Stage(scene, {.backdrop = kit::Backdrop::Sky, .width = 3.7f, .target = {0, 1.45f, 0}, .pitch = 22});
+      kit::Stage(scene, {.backdrop = kit::Backdrop::Sky, .width = 3.55f, .target = {0, 1.8f, 0}, .pitch = 22});
   const auto base = scene.Create("Fan");
   kit::Solid(base, "Base", kit::Placed(kit::RoundedBox(kBase, 0.3f, 1.3f), {.at = {0, kTop / 2, 0}}),
              kit::Plastic(kit::kCream));
@@ -133,7 +133,7 @@ const Registration kSliderSwitch(
      .categories = {Category::Fidget, Category::Casual},
      .color = kit::kSky,
      .build = Build,
-     .icon = {.center = {0.5f, 0.43f}, .size = 1.15f, .script = R"(drag "Switch knob" 0.8,0.62 0.3)"}});
+     .icon = {.center = {0.5f, 0.495f}, .size = 1.15f, .script = R"(drag "Switch knob" 0.8,0.66 0.3)"}});
 
 }  // namespace
 }  // namespace dawdle::boxes

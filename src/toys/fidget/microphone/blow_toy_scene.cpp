@@ -17,8 +17,6 @@ MeshPtr KioskMesh() {
   kiosk
       .Add(kit::Extrude(kit::outline::RoundedRect({4.3f, 5.3f}, 0.5f), 0.5f, {.bevel = 0.16f, .holes = {window}}),
            {.color = kit::kPink})
-      .Add(kit::RoundedBox({kWindow.x + 0.2f, kWindow.y + 0.2f, 0.2f}, 0.08f),
-           {.at = {0, kWindowY, 0.55f}, .color = kit::kCream.Darker(0.06f)})
       // The counter under the window and the sign over it.
       .Add(kit::RoundedBox({3.8f, 0.32f, 1.1f}, 0.13f),
            {.at = {0, kWindowY - kWindow.y / 2 - 0.1f, -0.35f}, .color = kit::kCream})
@@ -36,6 +34,39 @@ MeshPtr KioskMesh() {
         {.at = {-1.8f + i * 0.6f, 1.75f, -0.55f}, .turn = {-22, 0, 0}, .color = i % 2 ? kit::kCream : kit::kCoral});
   }
   return kiosk.Baked();
+}
+
+/// What the open window shows: a striped back wall with two shelves of tubs, cones and a jar of sprinkles, as a
+/// kiosk keeps them.
+MeshPtr KioskInsideMesh() {
+  kit::Assembly inside;
+  inside.Add(kit::RoundedBox({kWindow.x + 0.2f, kWindow.y + 0.2f, 0.2f}, 0.08f),
+             {.at = {0, kWindowY, 0.55f}, .color = kit::kYellow.Lighter(0.7f)});
+  for (int i = 0; i < 8; ++i) {
+    if (i % 2) continue;
+    inside.Add(
+        kit::RoundedBox({kWindow.x / 8, kWindow.y, 0.04f}, 0.02f),
+        {.at = {-kWindow.x / 2 + (i + 0.5f) * kWindow.x / 8, kWindowY, 0.44f}, .color = kit::kOrange.Lighter(0.72f)});
+  }
+  const Color tubs[] = {kit::kPink, kit::kMint, kit::kYellow, kit::kSky, kit::kViolet, kit::kCoral};
+  int tub = 0;
+  for (const float y : {0.8f, -0.45f}) {
+    inside.Add(kit::RoundedBox({kWindow.x - 0.1f, 0.09f, 0.42f}, 0.04f),
+               {.at = {0, y, 0.24f}, .color = kit::kBeech.Lighter(0.15f)});
+    for (const float x : {-1.15f, -0.72f, 0.72f, 1.15f}) {
+      const Color color = tubs[tub++ % std::size(tubs)];
+      inside.Add(kit::Cylinder(0.19f, 0.26f, 0.05f, 0.5f), {.at = {x, y + 0.17f, 0.25f}, .color = kit::kCream})
+          .Add(kit::Sphere(0.2f, 0.4f), {.at = {x, y + 0.34f, 0.25f}, .scale = Vec3(1, 0.75f, 1), .color = color});
+    }
+  }
+  // A stack of cones upside down on the top shelf, and a jar of sprinkles on the lower one.
+  for (int i = 0; i < 3; ++i) {
+    inside.Add(kit::Cone(0.02f, 0.13f, 0.42f, 0.02f, 0.5f),
+               {.at = {-0.36f, 1.07f + i * 0.07f, 0.25f}, .turn = {180, 0, 0}, .color = kit::kBeech});
+  }
+  inside.Add(kit::Cylinder(0.16f, 0.38f, 0.06f, 0.5f), {.at = {0.36f, -0.21f, 0.25f}, .color = kit::kSky.Lighter(0.6f)})
+      .Add(kit::Cylinder(0.17f, 0.07f, 0.03f, 0.5f), {.at = {0.36f, 0.0f, 0.25f}, .color = kit::kCoral});
+  return inside.Baked();
 }
 
 MeshPtr IceCreamMesh() {
@@ -121,6 +152,10 @@ void Build(Scene& scene) {
                                         .groundAt = 0.7f,
                                         .fieldOfView = 24});
   kit::Solid(scene, "Kiosk", kit::Cached("Ice cream kiosk", KioskMesh), kit::Plastic());
+  // The inside glows a little, as under a lamp, so that it reads as lit behind the frame's shadow.
+  Material inside = kit::Plastic();
+  inside.emission = kit::kYellow.Lighter(0.6f).WithAlpha(0.18f);
+  kit::Solid(scene, "Kiosk inside", kit::Cached("Ice cream kiosk inside", KioskInsideMesh), inside);
   const auto iceCream = kit::Solid(scene, "Ice cream", kit::Cached("Ice cream", IceCreamMesh), kit::Silicone(),
                                    {0, kWindowY - 0.1f, 0.1f}, {0, -20, 0}, Vec3(1.1f));
   iceCream->Add<PopIn>();

@@ -69,7 +69,7 @@ class RibClicks : public Component {
 };
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint, .width = 5.3f, .target = {0, 1.0f, 0}, .pitch = 42});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac, .width = 5.3f, .target = {0, 1.0f, 0}, .pitch = 42});
   kit::Solid(scene, "Frame", kit::Cached("Roller frame", FrameMesh), kit::Plastic());
   const auto roller =
       kit::Solid(scene, "Roller", kit::Cached("Ribbed roller", RollerMesh), kit::Silicone(), {0, kAxle, 0});

@@ -1,4 +1,5 @@
-// A fish tank seen straight on: water, pebbles, swaying weed, bubbles and three fish. A tap sends a ripple out.
+// A fish tank seen straight on: deepening water with shafts of light, rocks, pebbles, clumps of swaying weed,
+// bubbles and three fish. A tap sends a ripple out.
 #include "toys/fidget/tap_toys/aquarium.h"
 
 namespace dawdle::tap_toys {
@@ -9,7 +10,7 @@ namespace sdf = kit::sdf;
 constexpr Vec2 kTank{4.3f, 4.9f};
 constexpr float kTankY = 0.25f;  ///< Its middle.
 constexpr float kFloorY = kTankY - kTank.y / 2, kWaterTop = kTankY + kTank.y / 2 - 0.35f;
-constexpr Color kDeep = Color::Hex(0x3E9FD8), kShallow = Color::Hex(0x8FE0EA);
+constexpr Color kDeep = Color::Hex(0x2C7FC4), kShallow = Color::Hex(0x9EEAEE);
 
 MeshPtr FishMesh(Color color, Color stripes) {
   return kit::Cached({"aquarium fish", color, stripes}, [=] {
@@ -87,15 +88,52 @@ MeshPtr PebblesMesh() {
   return pebbles.Build();
 }
 
-void Weed(Parent tank, float x, float height, Color color, float sway) {
-  const auto weed = tank.Create("Weed", {x, kFloorY + 0.2f, 0.75f});
-  kit::Path stem;
-  for (int i = 0; i <= 8; ++i) stem.push_back({0.12f * std::sin(i * 1.3f + x), height * i / 8.f, 0});
-  kit::Solid(weed, "Blade", kit::Tube(stem, 0.09f, {.taper = {1, 0.4f}, .smooth = true}), kit::Silicone(color));
+/// A clump of broad, flattened blades of different heights that sway together, each a little out of step.
+void Weed(Parent tank, float x, float height, Color color, float sway, float z = 0.75f, int blades = 4) {
+  const auto weed = tank.Create("Weed", {x, kFloorY + 0.2f, z});
+  for (int b = 0; b < blades; ++b) {
+    const float lean = (b - (blades - 1) / 2.f) * 0.13f;
+    const float tall = height * (1 - 0.22f * ((b * 7) % blades) / blades);
+    kit::Path stem;
+    for (int i = 0; i <= 8; ++i) {
+      const float t = i / 8.f;
+      stem.push_back({lean * t * 2 + 0.14f * std::sin(i * 1.2f + x + b * 1.7f) * t, tall * t, 0.02f * b});
+    }
+    const Color shade = b % 2 ? color.Darker(0.12f) : color.Lighter(0.1f);
+    const auto blade =
+        kit::Solid(weed, "Blade", kit::Tube(stem, 0.12f, {.taper = {0.8f, 1, 0.35f}, .smooth = true, .detail = 0.5f}),
+                   kit::Silicone(shade), {}, {}, {1, 1, 0.45f});
+    blade->Get<MeshRenderer>()->castShadows = z < 0.9f;
+  }
   Tween::LocalRotate(weed, {0, 0, sway}, 1.8f + height * 0.3f)
       .From(Vec3(0, 0, -sway))
       .Ease(Ease::InOutSine)
       .Loops(Tween::kForever, Loop::Yoyo);
+}
+
+/// Two mossy rocks that the pebbles bank against, so that the floor has a shape.
+MeshPtr RocksMesh() {
+  kit::Sculpt rocks(Color::Hex(0xB9C4D6));
+  rocks.Add(sdf::Ellipsoid({-0.95f, 0, 0}, {0.62f, 0.48f, 0.3f}))
+      .Add(sdf::Ellipsoid({-0.4f, -0.1f, 0.05f}, {0.38f, 0.3f, 0.25f}), 0.15f)
+      .Add(sdf::Ellipsoid({1.05f, -0.08f, 0}, {0.42f, 0.34f, 0.26f}), 0.1f)
+      .Paint(sdf::Box({0, 0.42f, 0}, {3, 0.2f, 1}, 0.1f), Color::Hex(0x8FCB9B), 0.12f);
+  return rocks.Build({.triangles = 2200});
+}
+
+/// Soft shafts of light slanting down from the surface, fading as the water deepens.
+Sprite RaysArt() {
+  return kit::Drawn("aquarium/rays", {256, 272}, [](kit::Sketch& s) {
+    const struct {
+      float x, width, alpha;
+    } rays[] = {{40, 34, 0.22f}, {105, 22, 0.16f}, {150, 40, 0.2f}, {215, 26, 0.14f}};
+    for (const auto& ray : rays) {
+      s.Polygon({{ray.x, 0}, {ray.x + ray.width, 0}, {ray.x + ray.width - 70, 272}, {ray.x - 70 - ray.width, 272}})
+          .Fill(kit::Shading::Linear(
+              {0, 0}, {0, 272},
+              {Color::Hex(0xFFFFFF, ray.alpha), Color::Hex(0xFFFFFF, ray.alpha * 0.4f), Color::Hex(0xFFFFFF, 0)}));
+    }
+  });
 }
 
 void Bubbles(Parent tank) {
@@ -112,11 +150,15 @@ void Bubbles(Parent tank) {
   }
 }
 
+/// Two soft rings of light, blurred at both edges, that fade as they spread.
 Sprite RippleArt() {
   return kit::Drawn("aquarium/ripple", {256, 256}, [](kit::Sketch& s) {
-    s.Circle(s.center(), 110).Stroke(Color::Hex(0xFFFFFF, 0.85f), 12);
-    s.Circle(s.center(), 78).Stroke(Color::Hex(0xFFFFFF, 0.45f), 7);
-    s.Circle(s.center(), 48).Stroke(Color::Hex(0xFFFFFF, 0.25f), 5);
+    const Color clear = Color::Hex(0xFFFFFF, 0);
+    s.Circle(s.center(), 126)
+        .Fill(
+            kit::Shading::Radial(s.center(), 126,
+                                 {clear, clear, clear, Color::Hex(0xFFFFFF, 0.12f), clear, Color::Hex(0xFFFFFF, 0.25f),
+                                  Color::Hex(0xFFFFFF, 0.75f), Color::Hex(0xFFFFFF, 0.2f), clear}));
   });
 }
 
@@ -138,12 +180,20 @@ void Build(Scene& scene) {
   });
   kit::Solid(tank, "Surface", kit::RoundedBox({kTank.x - 0.1f, 0.08f, 0.05f}, 0.03f), kit::Flat(Color::Hex(0xD8F8FB)),
              {0, kWaterTop - kTankY, 0.2f});
+  const auto rays = kit::WorldSprite(tank, "Light rays", RaysArt(), kTank.x - 0.1f, {0, -0.2f, 0.97f});
+  rays->SetLocalScale({1, (kTank.y - 0.45f) / ((kTank.x - 0.1f) * 272 / 256), 1});
+  kit::Solid(tank, "Rocks", kit::Cached("aquarium rocks", RocksMesh), kit::Ceramic(kWhite),
+             {0, kFloorY + 0.35f, 0.85f});
   kit::Solid(tank, "Pebbles", PebblesMesh(), kit::Ceramic(kWhite), {0, 0.12f - kTankY, 0});
   const Parent inside(tank);
-  Weed(inside, -1.6f, 2.1f, kit::kMint, 7);
-  Weed(inside, -1.25f, 1.4f, Color::Hex(0x4DBF8A), 9);
-  Weed(inside, 0.4f, 1.2f, kit::kMint, 8);
-  Weed(inside, 1.65f, 2.4f, Color::Hex(0x4DBF8A), 6);
+  // A paler row at the back, half lost in the water, gives the tank depth.
+  const Color far = Lerp(Color::Hex(0x4DBF8A), kDeep, 0.35f);
+  Weed(inside, -0.6f, 1.9f, far, 5, 0.92f, 3);
+  Weed(inside, 0.95f, 2.6f, far, 6, 0.92f, 3);
+  Weed(inside, -1.45f, 2.3f, kit::kMint, 6);
+  Weed(inside, -1.2f, 1.5f, Color::Hex(0x4DBF8A), 9, 0.7f, 3);
+  Weed(inside, 0.35f, 1.3f, kit::kTeal, 8, 0.72f, 3);
+  Weed(inside, 1.5f, 2.5f, Color::Hex(0x4DBF8A), 5);
   Bubbles(inside);
   Fish(inside, "Goldfish", {-0.5f, 1.1f, 0.4f}, kit::kOrange, kit::kCream, 0.55f, false);
   Fish(inside, "Bluefish", {0.6f, 0.1f, 0.3f}, kit::kSky, kit::kYellow, 0.4f, true);
@@ -171,7 +221,7 @@ const Registration kAquarium({.scene = "Aquarium",
                               .categories = {Category::Casual, Category::Meditation},
                               .color = kit::kTeal,
                               .build = Build,
-                              .icon = {.center = {0.5f, 0.52f}, .size = 1.14f, .script = "tap 0.4,0.45"}});
+                              .icon = {.center = {0.5f, 0.52f}, .size = 1.14f}});
 
 }  // namespace
 }  // namespace dawdle::tap_toys

@@ -111,18 +111,46 @@ Template CrushableTemplate(const Crushable& kind) {
   };
 }
 
+/// A cog with rounded teeth and bevelled edges, five round windows through its face and a raised rim round its hub, so
+/// that the light rolls over it instead of lying flat on it.
+MeshPtr GearMesh() {
+  const float radius = kRollerRadius + 0.1f;
+  std::vector<kit::Outline> windows;
+  for (int i = 0; i < 5; ++i) {
+    windows.push_back(kit::outline::Moved(kit::outline::Circle(0.15f, 20), Polar(90 + i * 72.f, 0.5f)));
+  }
+  const kit::Outline teeth = kit::outline::Rounded(kit::outline::Gear(14, radius, 0.24f), 0.05f);
+  const Color steel = kWhite, darker = Color::Hex(0xC9D2DE);
+  kit::Assembly gear;
+  gear.Add(kit::Extrude(teeth, kRollerLength, {.bevel = 0.1f, .holes = windows, .detail = 0.8f}), {.color = steel});
+  for (const float z : {-1.f, 1.f}) {
+    gear.Add(kit::Torus(0.78f, 0.055f, 0.7f),
+             {.at = {0, 0, z * kRollerLength / 2}, .turn = {90, 0, 0}, .color = darker})
+        .Add(kit::Torus(0.3f, 0.06f, 0.6f), {.at = {0, 0, z * kRollerLength / 2}, .turn = {90, 0, 0}, .color = darker});
+  }
+  return gear.Baked();
+}
+
 /// A steel roller with teeth along it, turning toward the gap.
 void AddRoller(Ref<Object> body, float side) {
   const Ref<Object> roller =
       body->Create(side < 0 ? "Left Roller" : "Right Roller", At(side * kRollerSpacing, kRollerY));
   roller->Add<CylinderCollider>(kRollerRadius, kRollerLength, LongAxis::Z);
   const Ref<Object> turning = roller->Create("Teeth");
-  kit::Solid(turning, "Gear", kit::Gear(14, kRollerRadius + 0.1f, kRollerLength), kit::Metal());
+  kit::Solid(turning, "Gear", kit::Cached("Crusher gear", GearMesh), kit::Metal());
   kit::Solid(turning, "Hub", kit::Cylinder(0.3f, 0.12f), kit::Metal(kit::kGold), {0, 0, -kRollerLength / 2 - 0.04f},
              {90, 0, 0});
   Tween::LocalRotate(turning, {0, 0, side * 120}, 1, Turn::Added)
       .Ease(Ease::Linear)
       .Loops(Tween::kForever, Loop::Incremental);
+}
+
+/// A cushioned yellow chute with a rolled lip along its outer edge, on `side`.
+MeshPtr ChuteMesh(float side) {
+  return kit::Assembly()
+      .Add(kit::RoundedBox({1.5f, 0.22f, 2.4f}, 0.1f), {.color = kit::kYellow})
+      .Add(kit::Capsule(0.13f, 2.4f, 0.6f), {.at = {side * 0.72f, 0.08f, 0}, .turn = {90, 0, 0}, .color = kit::kOrange})
+      .Baked();
 }
 
 Ref<Object> AddCrusher(Scene& scene) {
@@ -136,10 +164,10 @@ Ref<Object> AddCrusher(Scene& scene) {
     post->Add<BoxCollider>();
     kit::Solid(post, "Bolt", kit::Cylinder(0.14f, 0.08f), trim, {0, 0.9f, -1.31f}, {90, 0, 0});
     kit::Solid(post, "Bolt 2", kit::Cylinder(0.14f, 0.08f), trim, {0, -0.9f, -1.31f}, {90, 0, 0});
-    const Ref<Object> hopper =
-        kit::Solid(body, side < 0 ? "Left Hopper" : "Right Hopper", kit::RoundedBox({1.5f, 0.16f, 2.4f}, 0.07f),
-                   kit::Plastic(kit::kYellow), At(side * 1.65f, 4.65f), {0, 0, side * 38});
-    hopper->Add<BoxCollider>();
+    const Ref<Object> hopper = kit::Solid(body, side < 0 ? "Left Hopper" : "Right Hopper",
+                                          kit::Cached({"Crusher chute", side}, [side] { return ChuteMesh(side); }),
+                                          kit::Plastic(), At(side * 1.65f, 4.65f), {0, 0, side * 38});
+    hopper->Add<BoxCollider>(Vec3(1.5f, 0.16f, 2.4f));
     const auto trigger =
         scene.Create(side < 0 ? "Left Bite" : "Right Bite", At(side * 0.6f, 4.2f))->Add<CrusherTrigger>();
     trigger->crusherType = side < 0 ? CrusherType::Left : CrusherType::Right;

@@ -11,6 +11,15 @@ constexpr Vec2 kBoardSize{4.9f, 5.1f};
 constexpr float kBoardY = 0.7f;
 constexpr Color kBoardBlue = Color::Hex(0x4D55B0);
 
+/// Shows another object whenever its own is shown.
+class ShownWith : public Component {
+ public:
+  Ref<Object> other;
+
+ private:
+  void OnEnable() override { other->SetActive(true); }
+};
+
 void DrawBoard(kit::Sketch& sketch) {
   sketch.Background(kit::Shading::Radial(sketch.center(), 330, {kBoardBlue.Lighter(0.2f), kBoardBlue}));
   for (float angle = 0; angle < 360; angle += 30) {
@@ -136,9 +145,11 @@ void Build(Scene& scene) {
   game->sparkles = effects::Emitter(scene, "Sparkles", effects::Stars(), {0, kBoardY, -1});
 
   const Ref<Object> hud = kit::Hud(scene);
+  // The confetti lies behind the banner, and is thrown when the banner shows.
+  const Ref<Object> confetti = effects::ScreenConfettiWhenShown("Confetti");
+  confetti->SetParent(hud);
   game->finalParticles = kit::Banner(hud, "Celebration", Place::Center({0, 130}), "All popped!", kit::kCoral);
-  effects::ScreenConfettiWhenShown("Confetti")->SetParent(game->finalParticles);
-  game->finalParticles->FindChild("Confetti")->SetActive(true);
+  game->finalParticles->Add<ShownWith>()->other = confetti;
   game->indicator = kit::HintHand(hud, "Hand", Place::Center({0, -90}),
                                   {.path = {{90, 520}}, .seconds = 0.7f, .target = spot, .untilTouch = false})
                         ->object();

@@ -75,6 +75,30 @@ TEST(HandPump, APressDuringAStrokeOnlyPulsesAndTheColoursComeRoundAgain) {
   }
 }
 
+TEST(HandPump, TheHandleStaysDownWhileHeldAndRisesWhenLetGo) {
+  Driver driver;
+  driver.Open("HandPump");
+  const Ref<HandPump> pump = Scene::Find<HandPump>();
+  const auto height = [&] { return pump->pump->localPosition().y; };
+  driver.Down(0, "Handle");
+  driver.Wait(0.6f);
+  EXPECT_NEAR(height(), HandPump::kHandleDown.y, 1e-3f);
+  EXPECT_EQ(pump->count, 1);
+  driver.Up(0);
+  driver.Wait(0.1f);
+  EXPECT_GT(height(), HandPump::kHandleDown.y + 0.2f);
+  driver.Wait(0.5f);
+  EXPECT_NEAR(height(), HandPump::kHandleUp.y, 1e-3f);
+
+  // A quick tap still shows the whole stroke before the handle comes back.
+  driver.Tap("Handle");
+  driver.Wait(0.05f);
+  EXPECT_LT(height(), HandPump::kHandleDown.y + 0.1f);
+  driver.Wait(0.6f);
+  EXPECT_NEAR(height(), HandPump::kHandleUp.y, 1e-3f);
+  EXPECT_EQ(pump->count, 2);
+}
+
 TEST(BoxingBag, ZonesSwingTheTweenBagAndPunchesPushThePhysicsBag) {
   Driver driver;
   driver.Open("BoxingBag");

@@ -79,5 +79,48 @@ TEST(SnackBite, WhileTheSnackIsSwitchedTapsBiteNothingAndASecondChoiceIsIgnored)
   EXPECT_EQ(eating->bites(), 1);
 }
 
+TEST(SnackBite, CrumbsStayOnThePlateAndAnEatenUpPlateKeepsAFewUntilTheNextSnack) {
+  Driver app;
+  app.Open("SnackBite");
+  app.Wait(1);
+  const Ref<Object> plate = Scene::Find("Plate");
+  const auto leftovers = Scene::Find("Leftover Crumbs")->Get<ParticleSystem>();
+  const auto ringed = [](const char* card) { return Scene::Find(card)->FindChild("Ring")->active(); };
+  EXPECT_TRUE(ringed("Snack 1"));
+  EXPECT_FALSE(ringed("Snack 2"));
+
+  float farthest = 0;
+  app.aroundFrame = [&](const std::function<void()>& frame) {
+    frame();
+    for (const Ref<ParticleSystem>& system : Scene::FindAll<ParticleSystem>()) {
+      if (system == leftovers) continue;
+      for (const Particle& crumb : system->particles) {
+        farthest = std::max(farthest, Distance(Vec2(crumb.position), Vec2(plate->position())));
+      }
+    }
+  };
+  // Bites over the whole snack, row by row, the rims included.
+  int taps = 0;
+  for (double y = 0.27; y <= 0.61; y += 0.028) {
+    for (double x = 0.2; x <= 0.8; x += 0.05) {
+      app.Tap({x, y});
+      if (++taps == 40) {
+        EXPECT_TRUE(leftovers->particles.empty()) << "the snack is far from eaten";
+      }
+    }
+  }
+  app.Wait(1);
+  app.aroundFrame = {};
+  EXPECT_GT(farthest, 2.5f);
+  EXPECT_LT(farthest, 4.3f) << "the plate is 8.6 across";
+  EXPECT_GT(leftovers->particles.size(), 10u);
+
+  app.Tap("Snack 2");
+  app.Wait(2.2f);
+  EXPECT_TRUE(leftovers->particles.empty());
+  EXPECT_FALSE(ringed("Snack 1"));
+  EXPECT_TRUE(ringed("Snack 2"));
+}
+
 }  // namespace
 }  // namespace dawdle::eating

@@ -11,6 +11,15 @@ constexpr Vec2 kBoardSize{4.9f, 5.1f};
 constexpr float kBoardY = 0.7f;
 constexpr Color kBoardBlue = Color::Hex(0x4D55B0);
 
+/// Shows another object whenever its own is shown.
+class ShownWith : public Component {
+ public:
+  Ref<Object> other;
+
+ private:
+  void OnEnable() override { other->SetActive(true); }
+};
+
 void DrawBoard(kit::Sketch& sketch) {
   sketch.Background(kit::Shading::Radial(sketch.center(), 330, {kBoardBlue.Lighter(0.2f), kBoardBlue}));
   for (float angle = 0; angle < 360; angle += 30) {
@@ -63,7 +72,7 @@ void AddBoard(Scene& scene) {
                 {.smooth = true, .detail = 0.35f});
   for (int i = 0; i < 12; ++i) {
     const int column = i % 4, row = i / 4;
-    const Vec3 at((column - 1.5f) * 1.12f, -0.75f + row * 1.42f, -0.4f);
+    const Vec3 at((column - 1.5f) * 1.12f, -0.75f + row * 1.42f, Swipe_DartThrow::kAimZ);
     const Ref<Object> balloon =
         kit::Solid(scene, "Balloon", BalloonMesh(), kit::Plastic(kit::Rainbow(column + row * 3)), at, {0, 0, -4});
     balloon->tag = "bloon";
@@ -136,9 +145,11 @@ void Build(Scene& scene) {
   game->sparkles = effects::Emitter(scene, "Sparkles", effects::Stars(), {0, kBoardY, -1});
 
   const Ref<Object> hud = kit::Hud(scene);
+  // The confetti lies behind the banner, and is thrown when the banner shows.
+  const Ref<Object> confetti = effects::ScreenConfettiWhenShown("Confetti");
+  confetti->SetParent(hud);
   game->finalParticles = kit::Banner(hud, "Celebration", Place::Center({0, 130}), "All popped!", kit::kCoral);
-  effects::ScreenConfettiWhenShown("Confetti")->SetParent(game->finalParticles);
-  game->finalParticles->FindChild("Confetti")->SetActive(true);
+  game->finalParticles->Add<ShownWith>()->other = confetti;
   game->indicator = kit::HintHand(hud, "Hand", Place::Center({0, -90}),
                                   {.path = {{90, 520}}, .seconds = 0.7f, .target = spot, .untilTouch = false})
                         ->object();

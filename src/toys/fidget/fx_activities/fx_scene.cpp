@@ -28,7 +28,13 @@ void Build(Scene& scene) {
   const auto hud = kit::Hud(scene);
   std::vector<kit::Choice> gadgets;
   for (const char* icon : kIcons) gadgets.push_back({.color = kit::kCream, .icon = icon});
-  const auto palette = kit::ChooserRow(hud, "Palette", Place::Top({0, -480}, {1080, 150}), kit::Swatches(kPalette));
+  // The colours scroll in a tray inset from the screen's edges, so that a dot cut at either end plainly goes on under
+  // it.
+  const Ref<Image> tray =
+      kit::Plate(hud, "Palette Tray", Place::Top({0, -480}, {1060, 136}), kWhite.WithAlpha(0.55f), 68);
+  tray->border = 4;
+  tray->borderColor = kWhite.WithAlpha(0.9f);
+  const auto palette = kit::ChooserRow(hud, "Palette", Place::Top({0, -480}, {1000, 136}), kit::Swatches(kPalette));
   kit::ChooserRow(hud, "Gadgets", Place::Top({0, -305}), gadgets, [handler, palette](int i) {
     handler->ModelActivator(i);
     // The ring goes to the colour that this gadget wears.
@@ -40,10 +46,12 @@ void Build(Scene& scene) {
       [recolour, palette](int i) { recolour->SelectColor(palette->buttons.at(i)->object()->Get<Image>()); });
   handler->colorChangeScript = recolour;
 
+  // The caption lies below the gadget, clear of its body.
   kit::HintHand(hud, "Hint", Place::Center({30, 110}),
                 {.gesture = kit::HintGesture::Hold,
                  .target = play->FxObjects[0]->FindChild("Robot Head"),
-                 .caption = "Hold it to turn it"});
+                 .caption = "Hold it to turn it",
+                 .captionDrop = 790});
 }
 
 const Registration kFxActivities({.scene = "FXactivities",

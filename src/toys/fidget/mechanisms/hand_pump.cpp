@@ -6,8 +6,21 @@ namespace dawdle::mechanisms {
 
 void HandPump::OnStart() { Baloon->Get<SpriteRenderer>()->sprite = baloons.at(num); }
 
+void HandPump::OnUpdate() {
+  _loweredFor += Time::Delta();
+  if (!_lowered || _held || _loweredFor < kPushSeconds) return;
+  _lowered = false;
+  MoveHandle(kHandleUp, kRiseSeconds, Ease::OutBack);
+}
+
 void HandPump::OnPointerDown() {
   if (InputBlockedOrOverControl()) return;
+  _held = true;
+  if (!check) {
+    _lowered = true;
+    _loweredFor = 0;
+    MoveHandle(kHandleDown, kPushSeconds, Ease::OutCubic);
+  }
   PumpButton();
   VibrateMedium();
   handTutorialIcon->SetActive(false);
@@ -21,10 +34,7 @@ Sequence HandPump::PumpButton() {
     if (count == 0) Baloon->SetActive(true);
     kit::PlayTake(sound);
     Tween::Scale(Baloon, kSizes.at(count), 0.1f);
-    Tween::LocalMove(pump, kHandleDown, 0.1f);
-    co_await Seconds(0.1f);
-    Tween::LocalMove(pump, kHandleUp, 0.1f);
-    co_await Seconds(0.15f);
+    co_await Seconds(0.25f);
     ++count;
     check = false;
     co_return;
@@ -40,6 +50,11 @@ Sequence HandPump::PumpButton() {
   Baloon->SetActive(true);
   Baloon->SetLocalScale(kEmpty);
   check = false;
+}
+
+void HandPump::MoveHandle(Vec3 to, float seconds, Ease ease) {
+  _handle.Kill();
+  _handle = Tween::LocalMove(pump, to, seconds).Ease(ease);
 }
 
 // The full balloon is hidden, and a copy of it floats up and away.

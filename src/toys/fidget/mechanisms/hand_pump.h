@@ -21,14 +21,23 @@ class HandPump : public Component {
   static constexpr std::array kSizes{0.15f, 0.3f, 0.5f};  ///< The balloon after each stroke.
   static constexpr float kEmpty = 0.1f;                   ///< The balloon's scale when a new one is tied on.
   static constexpr float kFlightSeconds = 5, kFlightHeight = 10;
+  /// The handle goes all the way down in a stroke, stays down while the finger holds it, and then rises again.
+  static constexpr float kPushSeconds = 0.16f, kRiseSeconds = 0.4f;
 
   Sequence PumpButton();
 
  private:
   void OnStart() override;
   void OnDisable() override { StopSequences(); }
+  void OnUpdate() override;
   void OnPointerDown() override;
+  void OnPointerUp() override { _held = false; }
   void LetGo();
+  void MoveHandle(Vec3 to, float seconds, Ease ease);
+
+  bool _held = false, _lowered = false;
+  float _loweredFor = 0;
+  Tween _handle;
 };
 
 }  // namespace dawdle::mechanisms

@@ -20,6 +20,12 @@ struct GearSpot {
 const std::array kGears{GearSpot{"Driver", {0, 0}, kit::kCoral}, GearSpot{"gear6", {-1, 1}, kit::kSky},
                         GearSpot{"gear5", {0, 2}, kit::kYellow}, GearSpot{"gear8", {1, -1}, kit::kMint},
                         GearSpot{"gear7", {0, -2}, kit::kViolet}};
+/// The glass beads in the free corner, each in a seat on the board: the dial's own bead in the middle, with two more.
+constexpr Vec3 kBeadsAt{2.65f, 0.95f, -0.05f};
+constexpr Vec3 kDialBead{-1.277f, 0.857f, 0};  ///< In `kBeadsAt`; where the dial puts its bead back.
+constexpr std::array kBeadRows{0.f, 0.56f, -0.56f};
+const std::array kBeadColors{kit::kPink, kit::kSky, kit::kYellow};
+
 /// Which gear each one meshes with, to set its teeth into the other's gaps.
 constexpr std::array kMeshesWith{-1, 0, 1, 0, 3};
 
@@ -49,6 +55,7 @@ MeshPtr BoardMesh() {
       const Vec2 at{-1.8f + column * 0.6f, -2.7f + row * 0.54f};
       bool clear = true;
       for (const GearSpot& gear : kGears) clear = clear && Distance(at, gear.at) > kRadius + 0.15f;
+      for (const float row : kBeadRows) clear = clear && Distance(at, Vec2(kBeadsAt + kDialBead) + Vec2(0, row)) > 0.4f;
       if (clear)
         board.Add(kit::Cylinder(0.06f, 0.02f, 0.01f, 0.3f),
                   {.at = Vec3(at, -0.15f), .turn = {90, 0, 0}, .color = kit::kViolet.Lighter(0.5f)});
@@ -90,14 +97,21 @@ void Build(Scene& scene) {
   kit::Solid(driver, "Knob", kit::Capsule(0.16f, 0.6f, 0.6f), kit::Plastic(kit::kCream), {0.45f, 0.15f, -0.4f},
              {90, 0, 0});
   // A glass bead that the dial puts back on its peg each time it is let go.
-  const auto beads = scene.Create("Beads", {2.65f, 0.95f, -0.05f});
-  kit::Solid(beads, "bubble1", kit::Sphere(0.2f, 0.6f), kit::Glass(kit::kPink, 0.55f), {-1.277f, 0.857f, 0});
+  const auto beads = scene.Create("Beads", kBeadsAt);
+  for (int i = 0; i < std::ssize(kBeadRows); ++i) {
+    const Vec3 at = kDialBead + Vec3(0, kBeadRows[i], 0);
+    kit::Solid(beads, i ? fmt::format("Bead {}", i) : std::string("bubble1"), kit::Sphere(0.2f, 0.6f),
+               kit::Glass(kBeadColors[i], 0.55f), at);
+    kit::Solid(beads, "Bead Seat", kit::Washer(0.25f, 0.15f, 0.06f, 0.02f, 0.5f),
+               kit::Plastic(kit::kViolet.Lighter(0.5f)), at + Vec3(0, 0, 0.17f), {90, 0, 0});
+  }
 
   kit::HintHand(kit::Hud(scene), "Hint", Place::Center({0, 170}),
                 {.path = {{170, -170}, {0, -340}, {-170, -170}, {0, 0}},
                  .seconds = 1.6f,
                  .target = driver,
-                 .caption = "Turn the red gear"});
+                 .caption = "Turn the red gear",
+                 .captionDrop = 590});
 }
 
 const Registration kGearTrain({.scene = "GearTrain",

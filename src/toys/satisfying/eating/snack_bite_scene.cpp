@@ -11,6 +11,7 @@ constexpr float kPlateSeconds = 0.8f;
 constexpr int kSnackMask = 1, kShadowMask = 2, kEdgeMask = 3;
 constexpr Vec3 kShadowShift{0.08f, -0.12f, 0};  ///< Away from the light, which comes from the upper left.
 constexpr float kEdgeInset = 0.84f;             ///< How far in from a bite's outline the bitten edge ends.
+constexpr float kRingReach = 15;                ///< Logical pixels round the chosen snack's card.
 
 enum Order { kPlate, kBiteEdge, kSnackShadow, kSnack };
 
@@ -38,15 +39,86 @@ Sprite InsideArt(int snack) {
   return kit::Svg(fmt::format("snack_bite/{}_inside.svg", kSnacks[snack].name), {.pixels = 640}).WithWidth(kSnackWidth);
 }
 
-/// Crumbs fly from a fresh bite, in the colour of the snack.
+constexpr float kBiteReach = 0.75f;  ///< Round a bite's middle, what its hole surely takes away.
+constexpr float kEatenUp = 0.98f;    ///< The share of the snack that, bitten away, leaves a bare plate.
+
+/// Crumbs that skid across the plate, seen from above: nothing pulls them down the screen, and they soon stop.
+ParticleSettings PlateCrumbs(Color color, int count) {
+  ParticleSettings crumbs = kit::effects::Crumbs({.color = color, .scale = 2, .count = count, .flat = true});
+  crumbs.gravity = {};
+  crumbs.drag = 4;
+  crumbs.speed = {1, 3.2f};
+  crumbs.spread = {0, 180};
+  return crumbs;
+}
+
+/// Crumbs fly from a fresh bite, in the colour of the snack. Near the rim they fly inwards, to stay on the plate.
 class BiteCrumbs : public Component {
  public:
   Color color;
+  Ref<Object> plate;
 
  private:
   void OnStart() override {
-    kit::effects::Burst(object()->position(), kit::effects::Crumbs({.color = color, .scale = 2, .flat = true}));
+    ParticleSettings crumbs = PlateCrumbs(color, 16);
+    const Vec3 at = object()->position(), inwards = plate ? plate->position() - at : Vec3();
+    Vec3 up = kUp;
+    if (Length(Vec2(inwards)) > 2.2f) {
+      up = Normalized(Vec3(Vec2(inwards), 0));
+      crumbs.spread = {0, 75};
+    }
+    kit::effects::Burst(at, crumbs, up);
   }
+};
+
+/// Once the snack is all but bitten away, leaves a few crumbs lying on the bare plate and a sparkle over it; they go
+/// with the plate, and the next snack comes without them.
+class EatenUp : public Component {
+ public:
+  Ref<Eating> eating;
+  Ref<Object> snack;
+  Ref<ParticleSystem> leftovers;  ///< On the plate, moving with it.
+
+  /// The share of the snack's picture that the bites have taken.
+  float Eaten() const {
+    const Sprite sprite = eating->eatingObjectRenderer->sprite;
+    if (!sprite) return 0;
+    std::vector<Vec2> bites;
+    for (const Ref<Object>& bite : eating->cutOutParent->children())
+      bites.push_back(Vec2(snack->ToLocal(bite->position())));
+    constexpr int kSteps = 40;
+    int solid = 0, gone = 0;
+    for (int row = 0; row < kSteps; ++row) {
+      for (int column = 0; column < kSteps; ++column) {
+        const Vec2 uv((column + 0.5f) / kSteps, (row + 0.5f) / kSteps);
+        if (sprite.texture->Sample(sprite.region.min + uv * sprite.region.size()).a < 0.5f) continue;
+        const Vec2 point = (uv - sprite.pivot) * sprite.size();
+        ++solid;
+        gone += std::ranges::any_of(bites, [&](Vec2 bite) { return Distance(bite, point) < kBiteReach; });
+      }
+    }
+    return solid ? static_cast<float>(gone) / solid : 0;
+  }
+
+ private:
+  void OnLateUpdate() override {
+    const int bites = eating->bites();
+    if (bites == _bites) return;
+    if (bites < _bites) {
+      leftovers->Clear();
+      _finished = false;
+    }
+    _bites = bites;
+    if (_finished || bites == 0 || Eaten() < kEatenUp) return;
+    _finished = true;
+    leftovers->settings.colors = kit::effects::Crumbs({.color = kCrumbs[eating->current()]}).colors;
+    leftovers->Play();
+    kit::effects::Burst(leftovers->object()->position(),
+                        kit::effects::Glints({.color = kit::kYellow, .scale = 3, .count = 14, .flat = true}));
+  }
+
+  int _bites = 0;
+  bool _finished = false;
 };
 
 /// Keeps the snack's shadow and bitten edge drawn from the snack on the plate, whichever it is.
@@ -65,10 +137,12 @@ class SnackLayers : public Component {
   int shown = -1;
 };
 
-Template Bite(const Ref<Eating>& eating) {
-  return [eating](Parent parent) {
+Template Bite(const Ref<Eating>& eating, const Ref<Object>& plate) {
+  return [eating, plate](Parent parent) {
     const auto bite = parent.Create("Bite");
-    bite->Add<BiteCrumbs>()->color = kCrumbs[eating ? eating->current() : 0];
+    const auto crumbs = bite->Add<BiteCrumbs>();
+    crumbs->color = kCrumbs[eating ? eating->current() : 0];
+    crumbs->plate = plate;
     const Sprite shape = kit::Svg("snack_bite/bite.svg", {.pixels = 190}).WithWidth(kBiteWidth);
     // The bite itself stands unturned where it is made; its three outlines turn together.
     const Vec3 turn{0, 0, Random::Float(0, 360)};
@@ -112,7 +186,7 @@ void Build(Scene& scene) {
   food->Add<BoxCollider>(Vec3(kSnackWidth * 0.9f, kSnackWidth * 0.8f, 0.2f));
 
   const auto eating = food->Add<Eating>();
-  eating->eatSpriteCutOut = Bite(eating);
+  eating->eatSpriteCutOut = Bite(eating, plate);
   eating->audioSource = kit::Source(food);
   eating->eatingObjectRenderer = renderer;
   eating->platTweenAnimation = plate;
@@ -126,6 +200,19 @@ void Build(Scene& scene) {
         {.eatingObject = SnackArt(snack),
          .eatingObjectSound = kit::sound::Variants(kSnacks[snack].sound, 4, kSnacks[snack].pitch)});
   }
+  ParticleSettings leftovers = PlateCrumbs(kCrumbs[0], 26);
+  leftovers.local = true;
+  leftovers.playOnEnable = false;
+  leftovers.shape = ParticleSettings::Shape::Sphere;
+  leftovers.extents = Vec3(1.9f);
+  leftovers.speed = {0.2f, 1.2f};
+  leftovers.spin = 0;
+  leftovers.lifetime = 1e6f;
+  leftovers.sizeOverLife = {};
+  const auto finish = food->Add<EatenUp>();
+  finish->eating = eating;
+  finish->snack = food;
+  finish->leftovers = kit::effects::Emitter(plate, "Leftover Crumbs", leftovers, {0, 0.15f, -0.2f});
   for (const Tween& out : Tween::Presets(plate, "Out")) out.OnComplete([eating] { eating->MovePlateInScene(); });
 
   const auto hud = kit::Hud(scene);
@@ -133,9 +220,15 @@ void Build(Scene& scene) {
   std::vector<Ref<Object>> buttons;
   for (int snack = 0; snack < static_cast<int>(kSnacks.size()); ++snack) {
     const float x = (snack - 1.5f) * 220;
-    buttons.push_back(kit::PictureButton(hud, fmt::format("Snack {}", snack + 1), Place::Bottom({x, 460}, {180, 180}),
-                                         SnackArt(snack))
-                          ->object());
+    const auto button = kit::PictureButton(hud, fmt::format("Snack {}", snack + 1), Place::Bottom({x, 460}, {180, 180}),
+                                           SnackArt(snack));
+    // The chosen snack's card is ringed, as in every row of choices.
+    const Ref<Image> ring =
+        kit::Plate(button, "Ring", Place::Fill(-kRingReach), kClear, button->Get<Image>()->radius + kRingReach);
+    ring->border = 8;
+    ring->borderColor = kit::kAccent;
+    ring->object()->SetActive(snack == 0);
+    buttons.push_back(button->object());
   }
   // The snack on the plate has the larger button. Its own button brings a fresh one.
   for (int snack = 0; snack < static_cast<int>(buttons.size()); ++snack) {
@@ -143,7 +236,10 @@ void Build(Scene& scene) {
       if (!eating->readyToSwitch()) return;
       whoosh->Play();
       eating->SetCurrentEatItem(snack);
-      for (const Ref<Object>& button : buttons) Tween::Scale(button, button == buttons[snack] ? 1.12f : 1, 0.2f);
+      for (const Ref<Object>& button : buttons) {
+        Tween::Scale(button, button == buttons[snack] ? 1.12f : 1, 0.2f);
+        button->FindChild("Ring")->SetActive(button == buttons[snack]);
+      }
     });
   }
   buttons.front()->SetLocalScale(1.12f);

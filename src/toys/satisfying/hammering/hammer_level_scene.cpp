@@ -9,11 +9,19 @@ namespace {
 namespace effects = kit::effects;
 
 constexpr float kTop = HammerLevelClock::kHammerY;
-constexpr Vec3 kCameraRest{0, 19, 12.5f};  ///< In the camera's own frame; a win pushes in to `kWonCamera`.
+/// In the camera's own frame. A win leaves it there, so that the whole board and its borders stay in view.
+constexpr Vec3 kCameraRest = HammerActivity::kWonCamera;
 
-/// Throws confetti across the screen each time its object is shown.
+/// Throws the confetti, which lies behind the banner, each time the banner is shown.
 class CheerWhenShown : public Component {
-  void OnEnable() override { effects::ScreenConfetti(); }
+ public:
+  Ref<Object> confetti;
+
+ private:
+  void OnEnable() override {
+    confetti->SetActive(false);
+    confetti->SetActive(true);
+  }
 };
 
 void Build(Scene& scene) {
@@ -67,17 +75,23 @@ void Build(Scene& scene) {
   clock->nailsText =
       kit::ScoreChip(hud, "Nails", Place::Top({150, -270}), "0 / 5", {.icon = "hardware", .iconColor = kit::kCoral});
   level->secondText = clock->secondsText;
+  const Ref<Object> confetti = effects::ScreenConfettiWhenShown("Confetti");
+  confetti->SetParent(hud);
   clock->wonBanner = kit::Banner(hud, "Won", Place::Center({0, 200}), "Nailed it!", kit::kMint);
-  clock->wonBanner->Add<CheerWhenShown>();
+  clock->wonBanner->Add<CheerWhenShown>()->confetti = confetti;
   clock->wonSound = kit::Source(scene, "Won Sound", kit::sound::Success(1), {.volume = 0.6f});
   clock->lostSound = kit::Source(scene, "Lost Sound", kit::sound::Failure(0), {.volume = 0.55f});
-  clock->hint = kit::HintHand(hud, "Hint", Place::Center({60, 40}), {.caption = "Tap the nails, quick!"})->object();
+  // The hand taps a nail, which the clock picks once they are placed; its words lie below the board, clear of them.
+  clock->hint = kit::HintHand(hud, "Hint", Place::Fill(), {})->object();
+  kit::Label(clock->hint, "Caption", Place::Bottom({0, 250}, {900, 90}), "Tap the nails, quick!", {.outline = kWhite});
 
-  // What a loss shows: the card and its button.
-  const Ref<Object> lost = kit::Panel(hud, "Lost", Place::Center({0, 120}, {760, 420}));
-  kit::Card(lost, "Card", Place::Fill());
-  kit::Label(lost, "Title", Place::Top({0, -110}), "Time's up!", {.size = 68});
-  kit::Pill(lost, "Try Again", Place::Bottom({0, 110}, {420, 140}), "Try again", [level] { level->ReplayButton(); },
+  // What a loss shows: the card and its button over the dimmed board.
+  const Ref<Object> lost = kit::Panel(hud, "Lost", Place::Fill());
+  kit::Dimmer(lost);
+  const Ref<Object> card = kit::Panel(lost, "Lost Card", Place::Center({0, 120}, {760, 420}));
+  kit::Card(card, "Card", Place::Fill());
+  kit::Label(card, "Title", Place::Top({0, -110}), "Time's up!", {.size = 68});
+  kit::Pill(card, "Try Again", Place::Bottom({0, 110}, {420, 140}), "Try again", [level] { level->ReplayButton(); },
             {.color = kit::kAccent});
   lost->SetActive(false);
   level->loseText = lost;
@@ -89,7 +103,7 @@ const Registration kHammer({
     .categories = {Category::Satisfying, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.52f, 0.35f}, .size = 0.68f, .wait = 0.02f, .script = "tap \"Nail\"\nwait 0.1"},
+    .icon = {.center = {0.52f, 0.35f}, .size = 0.68f, .wait = 0.02f, .script = "tap 0.47,0.43\nwait 0.1"},
 });
 
 }  // namespace

@@ -185,6 +185,7 @@ void HammerLevelClock::OnStart() {
       nail->SetPosition(RandomNailSpot());
     }
     placed.push_back(nail->position());
+    if (i == 0 && hint) hint->Get<kit::Hint>()->options.target = nail->child(0);
   }
   ShowNails();
 }

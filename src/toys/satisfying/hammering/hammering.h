@@ -48,7 +48,7 @@ class HammerActivity : public Component {
  public:
   static constexpr int kFirstNails = 5, kMostNails = 11;
   static constexpr float kFirstTime = 30, kTimeStep = 5;
-  static constexpr Vec3 kWonCamera{0, 19, 17.5f};
+  static constexpr Vec3 kWonCamera{0, 19, 12.5f};
   static inline const std::string Play = "play";  ///< The hammer animator's flag.
 
   Ref<Object> mainCam, mainHammer, hammer;
@@ -113,7 +113,7 @@ class HammerLevelClock : public Component {
   Ref<Object> mainHammer;
   Ref<Text> secondsText, nailsText;
   Ref<Object> wonBanner;
-  Ref<Object> hint;  ///< Put away when the level ends, touched or not.
+  Ref<Object> hint;  ///< Put away when the level ends, touched or not. Its hand is sent to the first nail.
   Ref<AudioSource> wonSound, lostSound;
 
  private:

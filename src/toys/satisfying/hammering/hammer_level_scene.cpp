@@ -9,8 +9,7 @@ namespace {
 namespace effects = kit::effects;
 
 constexpr float kTop = HammerLevelClock::kHammerY;
-/// In the camera's own frame. A win leaves it there, so that the whole board and its borders stay in view.
-constexpr Vec3 kCameraRest = HammerActivity::kWonCamera;
+constexpr Vec3 kCameraRest{0, 19, 12.5f};  ///< In the camera's own frame; a win pushes in to `kWonCamera`.
 
 /// Throws the confetti, which lies behind the banner, each time the banner is shown.
 class CheerWhenShown : public Component {

@@ -48,7 +48,7 @@ class HammerActivity : public Component {
  public:
   static constexpr int kFirstNails = 5, kMostNails = 11;
   static constexpr float kFirstTime = 30, kTimeStep = 5;
-  static constexpr Vec3 kWonCamera{0, 19, 12.5f};
+  static constexpr Vec3 kWonCamera{0, 19, 17.5f};
   static inline const std::string Play = "play";  ///< The hammer animator's flag.
 
   Ref<Object> mainCam, mainHammer, hammer;

@@ -72,21 +72,7 @@ void Swipe_DartThrow::Throw(Vec2 end) {
   Destroy(object()->parent(), 2);
 }
 
-Vec2 Swipe_DartThrow::SidewaysForce() const {
-  // The point crosses the balloons' plane just under where the finger let go, wherever on the dart the swipe began: a
-  // push along the swipe would carry a dart taken by its flights over the balloon it was swiped to.
-  const Ray ray = Camera::Main()->ScreenPointToRay(endPos);
-  const Vec3 from = object()->position();
-  if (ray.direction.z <= 0) return -direction * throwForceInXandY;
-  const Vec3 target = ray.origin + ray.direction * ((kAimZ - ray.origin.z) / ray.direction.z);
-  const float mass = Get<RigidBody>()->mass, forward = throwForceInZ / time * Time::kStep / mass;
-  const float seconds = std::max(target.z - from.z, 0.1f) / forward;
-  const Vec2 velocity = (Vec2(target) - Vec2(from)) / seconds - Vec2(Physics::gravity()) * seconds / 2;
-  return velocity * mass / Time::kStep;
-}
-
 void Swipe_DartThrow::Halt() {
-  _halted = true;
   DestroyNow(Get<RigidBody>());
   Get<MeshCollider>()->SetEnabled(false);
   trailParticle->Stop();
@@ -95,7 +81,7 @@ void Swipe_DartThrow::Halt() {
 
 void Swipe_DartThrow::OnTriggerEnter(Ref<Collider> other) {
   const Ref<Object> balloon = other->object();
-  if (_halted || balloon->tag != "bloon") return;
+  if (balloon->tag != "bloon") return;
   const auto game = SpawnBall_DartThrow::Instance;
   kit::PlayTake(game->soundAudioSource2->object());
   const Ref<Object> scraps = Spawn(bloomParticle, balloon->position());
@@ -107,7 +93,7 @@ void Swipe_DartThrow::OnTriggerEnter(Ref<Collider> other) {
 }
 
 void Swipe_DartThrow::OnCollisionEnter(const Collision& collision) {
-  if (_halted || collision.object->tag != "inside") return;
+  if (collision.object->tag != "inside") return;
   Halt();
   object()->SetParent(collision.object->parent());
   kit::PlayTake(SpawnBall_DartThrow::Instance->soundAudioSource1->object());

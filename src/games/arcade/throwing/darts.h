@@ -52,13 +52,8 @@ class Swipe_DartThrow : public SwipeThrow {
   bool isFingerMoved = false;
   Ref<ParticleSystem> trailParticle;
   Template bloomParticle;
-  /// The plane of the balloons' middles, which a throw aims at.
-  static constexpr float kAimZ = -0.4f;
 
   void SpriteSpawn() { SpawnSplash(); }
-
- protected:
-  Vec2 SidewaysForce() const override;
 
  private:
   void OnWake() override { Instance = this; }
@@ -68,8 +63,6 @@ class Swipe_DartThrow : public SwipeThrow {
   void OnCollisionEnter(const Collision& collision) override;
   void Throw(Vec2 end);
   void Halt();
-
-  bool _halted = false;
 };
 
 /// On what darts stick in: beyond a boardful, the oldest is pulled out.

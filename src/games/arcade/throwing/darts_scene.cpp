@@ -72,7 +72,7 @@ void AddBoard(Scene& scene) {
                 {.smooth = true, .detail = 0.35f});
   for (int i = 0; i < 12; ++i) {
     const int column = i % 4, row = i / 4;
-    const Vec3 at((column - 1.5f) * 1.12f, -0.75f + row * 1.42f, Swipe_DartThrow::kAimZ);
+    const Vec3 at((column - 1.5f) * 1.12f, -0.75f + row * 1.42f, -0.4f);
     const Ref<Object> balloon =
         kit::Solid(scene, "Balloon", BalloonMesh(), kit::Plastic(kit::Rainbow(column + row * 3)), at, {0, 0, -4});
     balloon->tag = "bloon";

@@ -46,7 +46,7 @@ bool SwipeThrow::Launch(Vec2 end) {
   if (startPos == endPos || !isSwiped) return false;
   const auto body = Get<RigidBody>();
   body->isKinematic = false;
-  body->AddForce(Vec3(SidewaysForce(), throwForceInZ / time));
+  body->AddForce(Vec3(-direction * throwForceInXandY, throwForceInZ / time));
   isSwiped = false;
   VibrateMedium();
   return true;

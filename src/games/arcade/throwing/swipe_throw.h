@@ -48,8 +48,6 @@ class SwipeThrow : public Component {
   std::optional<Touch> FollowFinger();
   /// Throws along a swipe that ended at `end`. False for a tap, or if it was thrown before.
   bool Launch(Vec2 end);
-  /// The push across the screen that `Launch` gives: by default along the swipe, and the longer the stronger.
-  virtual Vec2 SidewaysForce() const { return -direction * throwForceInXandY; }
   /// A random one of `sprites` at `SplashPos`, in this projectile's colour.
   Ref<SpriteRenderer> SpawnSplash() const;
 

@@ -123,23 +123,36 @@ Ref<Object> SpeedBag(Ref<Object> bags) {
   return bag;
 }
 
-/// A ball held between a cord to the beam and a cord to the floor.
+/// A leather ball of stitched panels with a cream band, held by a loop at each pole between a cord to the beam and
+/// a cord to a weighted floor anchor.
 Ref<Object> DoubleEndBag(Ref<Object> bags) {
   const auto bag = bags->Create("Bag 3");
   const Vec3 rest{0, 2.7f, 0};
   const float radius = 0.62f * kGirth;
+  constexpr Color kSeam = Color::Hex(0x6A5AD0);
   const auto ceiling =
       kit::Solid(bag, "Ceiling hook", kit::Torus(0.1f, 0.03f, 0.4f), kit::Metal(), {0, kBeam - 0.2f, 0}, {90, 0, 0});
-  const auto plate = kit::Solid(bag, "Floor plate", kit::Cylinder(0.35f, 0.08f, 0.03f), kit::Metal(), {0, 0.04f, 0});
+  const auto plate = kit::Solid(
+      bag, "Floor plate",
+      kit::Assembly()
+          .Add(kit::Cylinder(0.42f, 0.1f, 0.04f), {.color = kit::kSteel})
+          .Add(kit::Cylinder(0.3f, 0.04f, 0.015f), {.at = {0, 0.06f, 0}, .color = kit::kInk})
+          .Add(kit::Torus(0.08f, 0.025f, 0.4f), {.at = {0, 0.14f, 0}, .turn = {90, 0, 0}, .color = kit::kSteel})
+          .Baked({.strength = 0.5f, .floor = 0}),
+      kit::Metal(), {0, 0.04f, 0});
   plate->Add<CylinderCollider>(0.35f, 0.08f);
 
-  const auto ball =
-      kit::Solid(bag, kPhysicsBagCollider,
-                 kit::Assembly()
-                     .Add(kit::Sphere(radius), {.color = kit::kViolet})
-                     .Add(kit::Torus(radius, 0.03f, 0.6f), {.turn = {90, 0, 0}, .color = Color::Hex(0x6A5AD0)})
-                     .Build(),
-                 kit::Plastic(), rest);
+  kit::Assembly model;
+  model.Add(kit::Ellipsoid({radius, radius * 1.04f, radius}, 1.5f), {.color = kit::kViolet});
+  // Panel seams from pole to pole, and a padded band round the middle.
+  model.AddAround(3, kit::Torus(radius * 1.025f, 0.022f, 0.8f), {.turn = {0, 0, 90}, .color = kSeam});
+  model.Add(kit::Torus(radius * 0.985f, 0.06f, 0.8f), {.color = kit::kCream});
+  for (const float side : {1.f, -1.f}) {
+    model.Add(kit::Cylinder(0.2f, 0.14f, 0.05f), {.at = {0, side * (radius * 1.04f - 0.02f), 0}, .color = kSeam});
+    model.Add(kit::Torus(0.09f, 0.028f, 0.4f),
+              {.at = {0, side * (radius * 1.04f + 0.1f), 0}, .turn = {90, 0, 0}, .color = kit::kSteel});
+  }
+  const auto ball = kit::Solid(bag, kPhysicsBagCollider, model.Baked({.strength = 0.6f}), kit::Plastic(), rest);
   ball->Add<SphereCollider>(radius);
   const auto rigid = ball->Add<RigidBody>(3);
   rigid->drag = 0.6f;
@@ -150,7 +163,7 @@ Ref<Object> DoubleEndBag(Ref<Object> bags) {
     spring->connectedAnchor = end->position();
     spring->stiffness = 120;
     spring->damping = 1.5f;
-    const auto cord = kit::Solid(bag, "Cord", kit::Cylinder(0.025f, 1, 0, 0.4f), kit::Plastic(kit::kInk));
+    const auto cord = kit::Solid(bag, "Cord", kit::Cylinder(0.03f, 1, 0, 0.4f), kit::Plastic(kit::kInk));
     cord->Add<Cord>()->from = end;
     cord->Get<Cord>()->to = ball->Create("Cord end", anchor);
   }

@@ -108,12 +108,23 @@ Ref<Object> SpeedBag(Ref<Object> bags) {
   platform->Add<CylinderCollider>(1.8f, 0.24f);
 
   const Vec3 swivel{0, board - 0.3f, 0};
-  const auto body = kit::Solid(
-      bag, kPhysicsBagCollider,
-      kit::Placed(kit::Lathe({{0, 0}, {0.15f, -0.06f}, {0.55f, -0.65f}, {0.8f, -1.55f}, {0.65f, -2.35f}, {0, -2.55f}},
-                             {.smooth = true}),
-                  {.scale = kit::Stretch(kGirth, 1.2f, kGirth)}),
-      kit::Plastic(kit::kOrange), swivel);
+  // Leather panels sewn from the swivel down to a cream band round the widest part, and a steel ring at the swivel.
+  const kit::Outline profile{{0, 0}, {0.15f, -0.06f}, {0.55f, -0.65f}, {0.8f, -1.55f}, {0.65f, -2.35f}, {0, -2.55f}};
+  const kit::Stretch size(kGirth, 1.2f, kGirth);
+  kit::Assembly pear;
+  pear.Add(kit::Lathe(profile, {.smooth = true}), {.scale = size, .color = kit::kOrange});
+  for (const float around : {-50.f, 0.f, 50.f}) {
+    kit::Path seam;
+    for (size_t i = 1; i <= 3; ++i) {  // From the neck to the widest part.
+      const Vec2 at = profile[i];
+      seam.push_back({at.x * size.x * std::sin(Radians(around)) * 1.035f, at.y * size.y,
+                      -at.x * size.z * std::cos(Radians(around)) * 1.035f});
+    }
+    pear.Add(kit::Tube(seam, 0.026f, {.smooth = true, .detail = 0.5f}), {.color = Color::Hex(0xD9773A)});
+  }
+  pear.Add(kit::Torus(0.8f * kGirth * 0.985f, 0.07f, 0.8f), {.at = {0, -1.55f * 1.2f, 0}, .color = kit::kCream});
+  pear.Add(kit::Torus(0.12f, 0.03f, 0.4f), {.at = {0, -0.02f, 0}, .color = kit::kSteel});
+  const auto body = kit::Solid(bag, kPhysicsBagCollider, pear.Baked({.strength = 0.6f}), kit::Plastic(), swivel);
   body->Add<CapsuleCollider>(0.78f * kGirth, 3)->center = {0, -1.56f, 0};
   const auto rigid = body->Add<RigidBody>(4);
   rigid->angularDrag = 1.5f;

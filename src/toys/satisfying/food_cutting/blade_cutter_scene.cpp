@@ -30,7 +30,17 @@ MeshPtr VegetableMesh(const Vegetable& kind) {
   } else {
     profile = {{0, 0}, {r * 0.8f, 0.03f}, {r, 0.18f}, {r, l - 0.18f}, {r * 0.8f, l - 0.03f}, {0, l}};
   }
-  return kit::Placed(kit::Lathe(profile, {.smooth = true, .detail = 0.8f}), {.turn = {0, 0, -90}});
+  // The cucumber's rows of little bumps, each row a little round from the last.
+  kit::Assembly food;
+  food.Add(kit::Lathe(profile, {.smooth = true, .detail = 0.8f}));
+  if (kind.name == "Cucumber") {
+    for (int row = 0; row < 6; ++row) {
+      const Vec2 start = Polar(row * 25.f, r * 0.98f);
+      food.AddAround(7, kit::Sphere(0.04f, 0.25f),
+                     {.at = {start.x, 0.3f + row * 0.3f, start.y}, .scale = kit::Stretch(1, 1.4f, 1)});
+    }
+  }
+  return kit::Placed(food.Build(), {.turn = {0, 0, -90}});
 }
 
 /// Cut across x into slices of even thickness.

@@ -157,7 +157,7 @@ Ref<Object> DoubleEndBag(Ref<Object> bags) {
   model.Add(kit::Ellipsoid({radius, radius * 1.04f, radius}, 1.5f), {.color = kit::kViolet});
   // Panel seams from pole to pole, and a padded band round the middle.
   model.AddAround(3, kit::Torus(radius * 1.025f, 0.022f, 0.8f), {.turn = {0, 0, 90}, .color = kSeam});
-  model.Add(kit::Torus(radius * 0.985f, 0.06f, 0.8f), {.color = kit::kCream});
+  model.Add(kit::Torus(radius * 0.985f, 0.072f, 0.8f), {.color = kit::kCream});
   for (const float side : {1.f, -1.f}) {
     model.Add(kit::Cylinder(0.2f, 0.14f, 0.05f), {.at = {0, side * (radius * 1.04f - 0.02f), 0}, .color = kSeam});
     model.Add(kit::Torus(0.09f, 0.028f, 0.4f),

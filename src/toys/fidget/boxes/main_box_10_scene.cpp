@@ -91,7 +91,7 @@ void AddBack(Ref<Object> box) {
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Mint,
                      .width = 3.3f,
                      .target = {0, 0, 0},
                      .pitch = 12,

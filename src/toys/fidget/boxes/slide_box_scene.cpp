@@ -101,7 +101,7 @@ void AddLightsAndGrille(Ref<Object> top) {
 }
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Aqua, .width = 3.9f, .target = {0, 0.95f, 0.1f}, .pitch = 55});
+  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 3.9f, .target = {0, 0.95f, 0.1f}, .pitch = 55});
   const auto console = scene.Create("Console");
   kit::Solid(console, "Shell", ConsoleMesh(), kit::Plastic(kit::kSky.Lighter(0.35f)));
   const float slope = Degrees(std::atan2(kBack - kFront, kDepth));

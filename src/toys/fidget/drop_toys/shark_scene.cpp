@@ -153,7 +153,7 @@ std::vector<AudioClip> ToothTakes() {
 void Build(Scene& scene) {
   kit::Stage(
       scene,
-      {.backdrop = kit::Backdrop::Aqua, .width = 3.5f, .target = {0, 0.85f, -0.2f}, .pitch = 30, .groundAt = -0.15f});
+      {.backdrop = kit::Backdrop::Butter, .width = 3.5f, .target = {0, 0.85f, -0.2f}, .pitch = 30, .groundAt = -0.15f});
 
   const auto toy = scene.Create("Shark");
   const auto jaw = kit::Solid(toy, "Lower jaw", LowerJawMesh(), kit::Plastic());

@@ -108,12 +108,23 @@ Ref<Object> SpeedBag(Ref<Object> bags) {
   platform->Add<CylinderCollider>(1.8f, 0.24f);
 
   const Vec3 swivel{0, board - 0.3f, 0};
-  const auto body = kit::Solid(
-      bag, kPhysicsBagCollider,
-      kit::Placed(kit::Lathe({{0, 0}, {0.15f, -0.06f}, {0.55f, -0.65f}, {0.8f, -1.55f}, {0.65f, -2.35f}, {0, -2.55f}},
-                             {.smooth = true}),
-                  {.scale = kit::Stretch(kGirth, 1.2f, kGirth)}),
-      kit::Plastic(kit::kOrange), swivel);
+  // Leather panels sewn from the swivel down to a cream band round the widest part, and a steel ring at the swivel.
+  const kit::Outline profile{{0, 0}, {0.15f, -0.06f}, {0.55f, -0.65f}, {0.8f, -1.55f}, {0.65f, -2.35f}, {0, -2.55f}};
+  const kit::Stretch size(kGirth, 1.2f, kGirth);
+  kit::Assembly pear;
+  pear.Add(kit::Lathe(profile, {.smooth = true}), {.scale = size, .color = kit::kOrange});
+  for (const float around : {-50.f, 0.f, 50.f}) {
+    kit::Path seam;
+    for (size_t i = 1; i <= 3; ++i) {  // From the neck to the widest part.
+      const Vec2 at = profile[i];
+      seam.push_back({at.x * size.x * std::sin(Radians(around)) * 1.035f, at.y * size.y,
+                      -at.x * size.z * std::cos(Radians(around)) * 1.035f});
+    }
+    pear.Add(kit::Tube(seam, 0.026f, {.smooth = true, .detail = 0.5f}), {.color = Color::Hex(0xD9773A)});
+  }
+  pear.Add(kit::Torus(0.8f * kGirth * 0.985f, 0.07f, 0.8f), {.at = {0, -1.55f * 1.2f, 0}, .color = kit::kCream});
+  pear.Add(kit::Torus(0.12f, 0.03f, 0.4f), {.at = {0, -0.02f, 0}, .color = kit::kSteel});
+  const auto body = kit::Solid(bag, kPhysicsBagCollider, pear.Baked({.strength = 0.6f}), kit::Plastic(), swivel);
   body->Add<CapsuleCollider>(0.78f * kGirth, 3)->center = {0, -1.56f, 0};
   const auto rigid = body->Add<RigidBody>(4);
   rigid->angularDrag = 1.5f;
@@ -123,23 +134,36 @@ Ref<Object> SpeedBag(Ref<Object> bags) {
   return bag;
 }
 
-/// A ball held between a cord to the beam and a cord to the floor.
+/// A leather ball of stitched panels with a cream band, held by a loop at each pole between a cord to the beam and
+/// a cord to a weighted floor anchor.
 Ref<Object> DoubleEndBag(Ref<Object> bags) {
   const auto bag = bags->Create("Bag 3");
   const Vec3 rest{0, 2.7f, 0};
   const float radius = 0.62f * kGirth;
+  constexpr Color kSeam = Color::Hex(0x6A5AD0);
   const auto ceiling =
       kit::Solid(bag, "Ceiling hook", kit::Torus(0.1f, 0.03f, 0.4f), kit::Metal(), {0, kBeam - 0.2f, 0}, {90, 0, 0});
-  const auto plate = kit::Solid(bag, "Floor plate", kit::Cylinder(0.35f, 0.08f, 0.03f), kit::Metal(), {0, 0.04f, 0});
+  const auto plate = kit::Solid(
+      bag, "Floor plate",
+      kit::Assembly()
+          .Add(kit::Cylinder(0.42f, 0.1f, 0.04f), {.color = kit::kSteel})
+          .Add(kit::Cylinder(0.3f, 0.04f, 0.015f), {.at = {0, 0.06f, 0}, .color = kit::kInk})
+          .Add(kit::Torus(0.08f, 0.025f, 0.4f), {.at = {0, 0.14f, 0}, .turn = {90, 0, 0}, .color = kit::kSteel})
+          .Baked({.strength = 0.5f, .floor = 0}),
+      kit::Metal(), {0, 0.04f, 0});
   plate->Add<CylinderCollider>(0.35f, 0.08f);
 
-  const auto ball =
-      kit::Solid(bag, kPhysicsBagCollider,
-                 kit::Assembly()
-                     .Add(kit::Sphere(radius), {.color = kit::kViolet})
-                     .Add(kit::Torus(radius, 0.03f, 0.6f), {.turn = {90, 0, 0}, .color = Color::Hex(0x6A5AD0)})
-                     .Build(),
-                 kit::Plastic(), rest);
+  kit::Assembly model;
+  model.Add(kit::Ellipsoid({radius, radius * 1.04f, radius}, 1.5f), {.color = kit::kViolet});
+  // Panel seams from pole to pole, and a padded band round the middle.
+  model.AddAround(3, kit::Torus(radius * 1.025f, 0.022f, 0.8f), {.turn = {0, 0, 90}, .color = kSeam});
+  model.Add(kit::Torus(radius * 0.985f, 0.072f, 0.8f), {.color = kit::kCream});
+  for (const float side : {1.f, -1.f}) {
+    model.Add(kit::Cylinder(0.2f, 0.14f, 0.05f), {.at = {0, side * (radius * 1.04f - 0.02f), 0}, .color = kSeam});
+    model.Add(kit::Torus(0.09f, 0.028f, 0.4f),
+              {.at = {0, side * (radius * 1.04f + 0.1f), 0}, .turn = {90, 0, 0}, .color = kit::kSteel});
+  }
+  const auto ball = kit::Solid(bag, kPhysicsBagCollider, model.Baked({.strength = 0.6f}), kit::Plastic(), rest);
   ball->Add<SphereCollider>(radius);
   const auto rigid = ball->Add<RigidBody>(3);
   rigid->drag = 0.6f;
@@ -150,7 +174,7 @@ Ref<Object> DoubleEndBag(Ref<Object> bags) {
     spring->connectedAnchor = end->position();
     spring->stiffness = 120;
     spring->damping = 1.5f;
-    const auto cord = kit::Solid(bag, "Cord", kit::Cylinder(0.025f, 1, 0, 0.4f), kit::Plastic(kit::kInk));
+    const auto cord = kit::Solid(bag, "Cord", kit::Cylinder(0.03f, 1, 0, 0.4f), kit::Plastic(kit::kInk));
     cord->Add<Cord>()->from = end;
     cord->Get<Cord>()->to = ball->Create("Cord end", anchor);
   }

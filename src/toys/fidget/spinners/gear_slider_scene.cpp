@@ -68,7 +68,9 @@ class LeverFeel : public Component {
 };
 
 void Build(Scene& scene) {
-  kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 3.9f, .target = {0, 0.6f, 0.45f}, .pitch = 60});
+  kit::Stage(
+      scene,
+      {.backdrop = kit::Backdrop::Peach, .width = 3.9f, .target = {0, 0.6f, 0.45f}, .pitch = 60, .shadows = 0.7f});
   kit::Solid(scene, "Gate", kit::Cached("Gear gate", PlateMesh), kit::Plastic())->Get<MeshRenderer>()->moreMaterials = {
       kit::Metal()};
 

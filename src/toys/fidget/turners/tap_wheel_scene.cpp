@@ -68,7 +68,10 @@ MeshPtr PotMesh() {
                       {.round = 0.06f, .detail = 1.2f}),
            {.color = kit::kOrange})
       .Add(kit::Cylinder(0.92f, 0.05f, 0.02f), {.at = {0, 1.28f, 0}, .color = kit::kWalnut})
-      .AddAround(5, kit::Sphere(0.07f, 0.3f), {.at = {0.6f, 1.32f, 0}, .color = kit::kWalnut.Darker(0.15f)})
+      // A low mound of earth with a few crumbs on it.
+      .Add(kit::Ellipsoid({0.86f, 0.1f, 0.86f}, 0.6f), {.at = {0, 1.29f, 0}, .color = kit::kWalnut.Darker(0.05f)})
+      .AddAround(5, kit::Sphere(0.07f, 0.3f), {.at = {0.6f, 1.33f, 0}, .color = kit::kWalnut.Darker(0.15f)})
+      .AddAround(4, kit::Sphere(0.05f, 0.3f), {.at = {0.32f, 1.38f, 0.12f}, .color = kit::kWalnut.Darker(0.2f)})
       .Baked({.strength = 0.7f, .floor = 0});
 }
 
@@ -80,6 +83,9 @@ void Build(Scene& scene) {
                      .groundAt = 0.9f,
                      .fieldOfView = 26});
   kit::Solid(scene, "Pot", kit::Cached("Pinwheel pot", PotMesh), kit::Ceramic(), kPot);
+  // The sill that the pot stands on, against the wall.
+  kit::Solid(scene, "Sill", kit::RoundedBox({8, 0.28f, 2.2f}, 0.1f), kit::Wood(kit::kBeech),
+             {0, kPot.y - 0.14f, -0.2f});
 
   for (int i = 0; i < static_cast<int>(kPinwheels.size()); ++i) {
     const Pinwheel& p = kPinwheels[i];

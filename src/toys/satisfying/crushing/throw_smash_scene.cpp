@@ -119,6 +119,28 @@ MeshPtr CrateContentsMesh() {
   return contents.Baked({.strength = 0.6f, .extraTriangles = 0});
 }
 
+/// A painted target on a round wooden board with a rolled edge, hung from a nail by a cord; the wall's face is z = 0.
+MeshPtr TargetMesh() {
+  kit::Assembly target;
+  target.Add(kit::Cylinder(1.36f, 0.14f, 0.06f),
+             {.at = {0, 0, -0.07f}, .turn = {90, 0, 0}, .color = kit::kBeech, .material = 1});
+  target.Add(kit::Torus(1.3f, 0.06f), {.at = {0, 0, -0.14f}, .turn = {90, 0, 0}, .color = kit::kBeech, .material = 1});
+  const std::array rings{kit::kCoral, kit::kCream, kit::kCoral, kit::kCream, kit::kYellow};
+  for (int ring = 0; ring < static_cast<int>(rings.size()); ++ring) {
+    target.Add(kit::Cylinder(1.2f - ring * 0.24f, 0.03f, 0.012f),
+               {.at = {0, 0, -0.15f - ring * 0.008f}, .turn = {90, 0, 0}, .color = rings[ring]});
+  }
+  // The nail above, and a cord from it to two screw eyes on the board's rim.
+  const Vec3 nail{0, 1.6f, -0.04f};
+  target.Add(kit::Cylinder(0.07f, 0.08f, 0.02f, 0.5f), {.at = nail, .turn = {90, 0, 0}, .material = 2});
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 eye{side * 0.6f, 1.22f, -0.07f};
+    target.Add(kit::Tube({nail + Vec3(0, 0, -0.02f), eye}, 0.018f, {.detail = 0.5f}), {.color = kit::kCream});
+    target.Add(kit::Torus(0.05f, 0.016f, 0.4f), {.at = eye, .turn = {90, 0, 0}, .material = 2});
+  }
+  return target.Baked({.strength = 0.5f});
+}
+
 void AddRoom(Scene& scene) {
   // Wallpaper of soft stripes with a row of dots between them.
   const Sprite paper = kit::Drawn("smash/wallpaper", {512, 384}, [](kit::Sketch& sketch) {
@@ -134,11 +156,9 @@ void AddRoom(Scene& scene) {
   wall->tag = kWallTag;
   wall->Add<BoxCollider>();
   kit::Solid(wall, "Skirting", kit::RoundedBox({12, 0.4f, 0.2f}, 0.06f), kit::Wood(kit::kBeech), {0, -4.3f, -0.36f});
-  const std::array rings{kit::kCoral, kit::kCream, kit::kCoral, kit::kCream, kit::kYellow};
-  for (int ring = 0; ring < static_cast<int>(rings.size()); ++ring) {
-    kit::Solid(wall, fmt::format("Target {}", ring + 1), kit::Cylinder(1.2f - ring * 0.24f, 0.04f, 0.02f),
-               kit::Matte(rings[ring]), {0, -1.3f, -0.32f - ring * 0.012f}, {90, 0, 0});
-  }
+  kit::Solid(wall, "Target", kit::Cached("Smash Target", TargetMesh), kit::Matte(), {0, -1.3f, -0.3f})
+      ->Get<MeshRenderer>()
+      ->moreMaterials = {kit::Wood(kWhite), kit::Metal()};
   // Below a rail, the wall is panelled in painted boards. These have no colliders: a throw meets the wall behind.
   kit::Solid(wall, "Wainscot", kit::Cached("Smash Wainscot", WainscotMesh), kit::Matte(), {0, -4.5f, -0.3f});
   // Crates of more things to break wait at either side.

@@ -30,7 +30,17 @@ MeshPtr VegetableMesh(const Vegetable& kind) {
   } else {
     profile = {{0, 0}, {r * 0.8f, 0.03f}, {r, 0.18f}, {r, l - 0.18f}, {r * 0.8f, l - 0.03f}, {0, l}};
   }
-  return kit::Placed(kit::Lathe(profile, {.smooth = true, .detail = 0.8f}), {.turn = {0, 0, -90}});
+  // The cucumber's rows of little bumps, each row a little round from the last.
+  kit::Assembly food;
+  food.Add(kit::Lathe(profile, {.smooth = true, .detail = 0.8f}));
+  if (kind.name == "Cucumber") {
+    for (int row = 0; row < 6; ++row) {
+      const Vec2 start = Polar(row * 25.f, r * 0.98f);
+      food.AddAround(7, kit::Sphere(0.04f, 0.25f),
+                     {.at = {start.x, 0.3f + row * 0.3f, start.y}, .scale = kit::Stretch(1, 1.4f, 1)});
+    }
+  }
+  return kit::Placed(food.Build(), {.turn = {0, 0, -90}});
 }
 
 /// Cut across x into slices of even thickness.
@@ -124,7 +134,7 @@ Ref<Object> AddKnives(Ref<Object> rotor, const char* name, bool big, Color handl
   const Ref<Object> knife = rotor->Create(name);
   knife->SetLocalEuler({turn, 0, 0});
   knife->SetLocalScale(Vec3(1.3f));
-  const kit::Outline blade = big ? kit::Outline{{0, -0.09f}, {0, 0.1f}, {0.3f, 0.13f}, {0.34f, 0.05f}, {0.32f, -0.09f}}
+  const kit::Outline blade = big ? kit::Outline{{0, -0.1f}, {0, 0.12f}, {0.3f, 0.16f}, {0.36f, 0.08f}, {0.34f, -0.11f}}
                                  : kit::Outline{{0, -0.05f}, {0, 0.06f}, {0.24f, 0.06f}, {0.34f, 0}, {0.24f, -0.05f}};
   // The outline runs along the knife; the extrusion's depth is the blade's thickness, across the plane of turning.
   kit::Solid(knife, "Blade", kit::Extrude(blade, 0.025f, {.bevel = 0.01f}), kit::Metal(), {0, 0.16f, 0}, {0, 90, 90});
@@ -158,13 +168,18 @@ void Build(Scene& scene) {
   // The rotor, in a frame on the board.
   const Ref<Object> frame = scene.Create("Rotor Frame", {kBladeX, kBoardTop + kCarrot.radius, 0});
   kit::Solid(frame, "Axle", kit::Cylinder(0.09f, 0.5f), kit::Metal(kit::kGold), {-0.2f, 0, 0}, {0, 0, 90});
-  // A slim motor on a post, so that the knives are seen turning past it.
-  kit::Solid(frame, "Housing", kit::Cylinder(0.15f, 0.36f, 0.06f), kit::Plastic(kit::kSky), {-0.5f, 0, 0}, {0, 0, 90});
-  kit::Solid(frame, "Housing Rim", kit::Torus(0.15f, 0.03f), kit::Metal(), {-0.33f, 0, 0}, {0, 0, 90});
-  kit::Solid(frame, "Stand", kit::RoundedBox({0.16f, 0.62f, 0.2f}, 0.06f), kit::Plastic(kit::kSky),
-             {-0.55f, -0.32f, 0});
-  kit::Solid(frame, "Stand Foot", kit::RoundedBox({0.4f, 0.06f, 0.4f}, 0.03f), kit::Plastic(kit::kSky),
-             {-0.55f, -0.6f, 0});
+  // A slim motor on a post, so that the knives are seen turning past it: a can with a domed end, steel bands, a
+  // steel bell round the shaft and a switch on top.
+  kit::Assembly motor;
+  motor.Add(kit::Cylinder(0.18f, 0.4f, 0.07f, 0.7f), {.at = {-0.55f, 0, 0}, .turn = {0, 0, 90}, .color = kit::kSky});
+  motor.Add(kit::Ellipsoid({0.1f, 0.16f, 0.16f}, 0.5f), {.at = {-0.75f, 0, 0}, .color = kit::kSky});
+  for (const float x : {-0.66f, -0.44f}) {
+    motor.Add(kit::Torus(0.18f, 0.022f, 0.4f), {.at = {x, 0, 0}, .turn = {0, 0, 90}, .color = kit::kSteel});
+  }
+  motor.Add(kit::Cylinder(0.13f, 0.08f, 0.03f, 0.6f), {.at = {-0.33f, 0, 0}, .turn = {0, 0, 90}, .color = kit::kSteel});
+  motor.Add(kit::Cylinder(0.05f, 0.05f, 0.02f, 0.5f), {.at = {-0.58f, 0.18f, 0}, .color = kit::kCoral});
+  motor.Add(kit::RoundedBox({0.14f, 0.5f, 0.18f}, 0.05f, 0.6f), {.at = {-0.55f, -0.36f, 0}, .color = kit::kSky});
+  kit::Solid(frame, "Motor", motor.Baked({.strength = 0.5f, .extraTriangles = 0}), kit::Plastic());
   const Ref<Object> rotor = frame->Create("Rotor");
   Tween::LocalRotate(rotor, {360, 0, 0}, 0.3f, Turn::Added)
       .Ease(Ease::Linear)

@@ -13,6 +13,7 @@ constexpr Vec3 kHinge{kReach, -0.42f, 0};  ///< In the stapler's own space, whos
 constexpr float kHeadX = -kReach;          ///< The driver, from the hinge.
 constexpr float kArmWidth = 2.0f;
 constexpr float kTurn = -90;        ///< About y, which points the head from -x to -z.
+constexpr float kStretch = 1.5f;    ///< Of the stapler along and across, in the scene.
 constexpr float kPadDepth = 0.05f;  ///< The desk pad's thickness; its top is the desk.
 /// Of the sheet under the driver, from the hinge: the driver's tip comes down to it when the arm is pressed.
 constexpr float kSheetY = activitycontroller::kStapleAt.y + 0.04f - kHinge.y;
@@ -149,17 +150,17 @@ AudioClip PressSound(int variant) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 7.4f,
-                     .target = {-3.6f, kDesk, 2.4f},
-                     .pitch = 40,
+                     .width = 9.3f,
+                     .target = {-3.3f, kDesk, 3.4f},
+                     .pitch = 50,
                      .yaw = 80,
                      .groundAt = kDesk - kPadDepth,
-                     .fieldOfView = 30,
+                     .fieldOfView = 18,
                      .shadows = 0.7f});
 
   // A felt desk pad with a stitched border, and a ruler along one edge.
   kit::Assembly pad;
-  const Vec2 padSize{9, 9};
+  const Vec2 padSize{9, 11.2f};
   pad.Add(kit::RoundedBox({padSize.x, kPadDepth, padSize.y}, 0.02f), {.color = Color::Hex(0x8FCFB3)});
   for (const float side : {-1.f, 1.f}) {
     pad.Add(kit::RoundedBox({padSize.x - 0.3f, 0.006f, 0.03f}, 0.003f, 0.25f),
@@ -167,7 +168,7 @@ void Build(Scene& scene) {
     pad.Add(kit::RoundedBox({0.03f, 0.006f, padSize.y - 0.3f}, 0.003f, 0.25f),
             {.at = {side * (padSize.x / 2 - 0.15f), kPadDepth / 2, 0}, .color = Color::Hex(0xD9F2E6)});
   }
-  kit::Solid(scene, "Desk pad", pad.Build(), kit::Felt(), {-3.7f, kDesk - kPadDepth / 2, 2.6f});
+  kit::Solid(scene, "Desk pad", pad.Build(), kit::Felt(), {-3.7f, kDesk - kPadDepth / 2, 3.7f});
   // The sheets come off one pile and go, stapled, onto the other.
   constexpr float kPaperShift = 0.45f * activitycontroller::kSheetScale;
   const Vec3 fresh = activitycontroller::kSheetEnters, done = activitycontroller::kSheetLeaves;
@@ -182,6 +183,8 @@ void Build(Scene& scene) {
   const Vec3 driver = activitycontroller::kStapleAt;
   const auto stapler = scene.Create("Stapler", {driver.x, 0, driver.z});
   stapler->SetLocalEuler({0, kTurn, 0});
+  // Longer and wider than it is modelled, but no taller, so that the driver still meets the sheet.
+  stapler->SetLocalScale({kStretch, 1, kStretch});
   stapler->tag = kStaplerTag;
   kit::Solid(stapler, "Base", BaseMesh(), kit::Plastic(), kHinge);
   const auto arm = kit::Solid(stapler, "Arm", ArmMesh(), kit::Plastic(), kHinge, {0, 0, staplercontroller::kRest});
@@ -219,7 +222,7 @@ const Registration kStapler({
     .categories = {Category::Fidget, Category::Casual},
     .color = kit::kCoral,
     .build = Build,
-    .icon = {.center = {0.37f, 0.35f}, .size = 0.74f},
+    .icon = {.center = {0.42f, 0.42f}, .size = 0.86f},
 });
 
 }  // namespace

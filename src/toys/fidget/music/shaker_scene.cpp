@@ -76,11 +76,15 @@ void Build(Scene& scene) {
   rattle->Choose(0);
 
   const auto hud = kit::Hud(scene);
-  kit::Label(hud, "How", Place::Bottom({0, 585}),
+  kit::Label(hud, "How", Place::Bottom({0, 615}),
              Input::HasAccelerometer() ? "Shake your device" : "Wave it, or hold Space to shake", {.size = 48});
+  // The toy's own reading of the accelerometer, on a small white chip with a sensor mark.
+  const Ref<Image> readout = kit::Card(hud, "Readout", Place::Bottom({0, 505}, {500, 80}), kWhite, 40);
+  kit::Symbol(readout, "Sensor", Place::Left({50, 0}, {48, 48}), "vibration", 48, kit::kOrange);
   shaker->gyroData =
-      kit::Label(hud, "Acceleration", Place::Bottom({0, 515}), "", {.size = 36, .color = kit::kMutedInk});
-  const auto row = kit::ChooserRow(hud, "Tools", Place::Bottom({0, 360}), kit::PictureChoices(tools));
+      kit::Label(readout, "Acceleration", Place::Fill(88, 0, 34, 0), "", {.size = 36, .color = kit::kInk});
+  shaker->gyroData->wrap = false;
+  const auto row = kit::ChooserRow(hud, "Tools", Place::Bottom({0, 345}), kit::PictureChoices(tools));
   row->onChosen.Listen([=](int tool) {
     shaker->SelectItem(row->buttons.at(tool)->object()->FindChild("Picture")->Get<Image>());
     rattle->Choose(tool);

@@ -131,7 +131,7 @@ void AnimateReceiver(Animator& animator, Ref<Object> receiver, Ref<Object> body)
 
 void Build(Scene& scene) {
   kit::Stage(scene,
-             {.backdrop = kit::Backdrop::Mint, .width = 4.4f, .target = {0, 0.62f, 0.1f}, .pitch = 42, .yaw = 16});
+             {.backdrop = kit::Backdrop::Mint, .width = 4.25f, .target = {0, 0.95f, 0.1f}, .pitch = 45, .yaw = 16});
   // A round felt mat with a scalloped edge for the phone to stand on.
   const kit::Outline mat{{0, 0}, {2.05f, 0}, {2.05f, 0.06f}, {0, 0.06f}};
   kit::Solid(scene, "Mat", kit::Lathe(mat, {.round = 0.025f, .flutes = 22, .fluteDepth = 0.04f, .detail = 1}),
@@ -176,7 +176,7 @@ const Registration kTelephone(
      .categories = {Category::Casual, Category::Fidget},
      .color = kit::kCoral,
      .build = Build,
-     .icon = {.center = {0.5f, 0.45f}, .size = 1.16f, .wait = 0.6f, .script = R"(down 0 "Receiver")"}});
+     .icon = {.center = {0.5f, 0.48f}, .size = 1.16f, .wait = 0.6f, .script = R"(down 0 "Receiver")"}});
 
 }  // namespace
 }  // namespace dawdle::tap_toys

@@ -180,20 +180,28 @@ Ref<Object> AddKnife(Scene& scene, float firstCut) {
 
 void AddBoard(Scene& scene) {
   // Deep enough in front of the food that the cut slices land and pile up on it.
+  // The board reaches a little past the hinge on the left and leaves the knife's handle free on the right.
   const Ref<Object> board =
-      kit::Solid(scene, "Board", kit::RoundedBox({3.3f, 0.2f, kBoardZ.y - kBoardZ.x}, 0.08f),
-                 kit::Wood(kit::kBeech, Grain::WoodZ), {0, kBoardTop - 0.1f, (kBoardZ.x + kBoardZ.y) / 2});
+      kit::Solid(scene, "Board", kit::RoundedBox({3.0f, 0.2f, kBoardZ.y - kBoardZ.x}, 0.08f),
+                 kit::Wood(kit::kBeech, Grain::WoodZ), {-0.15f, kBoardTop - 0.1f, (kBoardZ.x + kBoardZ.y) / 2});
   board->Add<BoxCollider>();
-  kit::Solid(scene, "Rail", kit::Capsule(0.07f, 3.2f), kit::Metal(), {kHingeX + 0.1f, kBoardTop + 0.07f, kFoodZ},
-             {90, 0, 0});
+  // The rail runs nearly the board's length, held at each end by a small steel block.
+  const Vec2 railZ{kBoardZ.x + 0.3f, kBoardZ.y - 0.2f};
+  const float railX = kHingeX + 0.1f, railY = kBoardTop + 0.07f;
+  kit::Solid(scene, "Rail", kit::Capsule(0.07f, railZ.y - railZ.x), kit::Metal(),
+             {railX, railY, (railZ.x + railZ.y) / 2}, {90, 0, 0});
+  for (const float z : {railZ.x + 0.05f, railZ.y - 0.05f}) {
+    kit::Solid(scene, "Rail block", kit::RoundedBox({0.24f, 0.2f, 0.18f}, 0.06f), kit::Metal(kit::kSteel),
+               {railX, kBoardTop + 0.08f, z});
+  }
   scene.Create("Table")->Add<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
 }
 
 void Build(Scene& scene) {
   const kit::StageParts stage = kit::Stage(scene, {.backdrop = kit::Backdrop::Mint,
-                                                   .target = {-0.12f, 0.2f, 2.4f},
-                                                   .fieldOfView = 46,
-                                                   .position = Vec3(0, 4.1f, -7.18f)});
+                                                   .target = {-0.1f, 0.7f, 2.3f},
+                                                   .fieldOfView = 42,
+                                                   .position = Vec3(0, 3.4f, -7.18f)});
   AddBoard(scene);
   const Food& food = Random::Pick(Foods());
   std::vector<Ref<Object>> slices;
@@ -220,7 +228,7 @@ const Registration kKnifeSlicer({
     .categories = {Category::Satisfying},
     .color = kit::kOrange,
     .build = Build,
-    .icon = {.center = {0.5f, 0.4f}, .size = 0.85f, .wait = 0.6f, .script = "tap \"Slice\"\nwait 0.4\ntap \"Slice\""},
+    .icon = {.center = {0.5f, 0.42f}, .size = 1.0f, .wait = 0.6f, .script = "tap \"Slice\"\nwait 0.4\ntap \"Slice\""},
 });
 
 }  // namespace

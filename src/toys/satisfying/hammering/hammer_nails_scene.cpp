@@ -8,11 +8,33 @@ namespace {
 
 namespace effects = kit::effects;
 
+/// Puts the hint's fingertip on the nail nearest the middle of the board, once the nails stand.
+class HintOnNail : public Component {
+ public:
+  Ref<kit::Hint> hint;
+
+ private:
+  void OnUpdate() override {
+    if (hint->options.target) return;
+    float nearest = kInfinity;
+    for (const Ref<Object>& nail : Scene::FindAllWithTag(kNailTag)) {
+      const Vec3 at = nail->position();
+      if (const float away = Length(Vec2(at.x, at.z)); away < nearest) {
+        nearest = away;
+        hint->options.target = nail;
+      }
+    }
+  }
+};
+
 void Build(Scene& scene) {
   const kit::StageParts stage = BoardStage(scene, 0, BoardLook::Log);
   Board(scene, 0, BoardLook::Log);
   const HammerParts hammer = ClawHammer(scene, HammerController::kHammerY);
   hammer.hammer->SetPosition({6.5f, HammerController::kHammerY, 3.5f});
+  // The handle points down the screen and a little left, toward the viewer, so that it stays in view over a nail at
+  // either side.
+  hammer.hammer->SetEuler({0, 210, 0});
 
   const Ref<Object> rules = scene.Create("Hammering");
   const auto controller = rules->Add<HammerController>();
@@ -31,7 +53,7 @@ void Build(Scene& scene) {
   const Ref<Object> hud = kit::Hud(scene);
   controller->numberOfNailsHitText =
       kit::ScoreChip(hud, "Nails Driven", Place::Top({0, -150}), "0", {.icon = "hardware", .iconColor = kit::kCoral});
-  kit::HintHand(hud, "Hint", Place::Center({60, 40}), {.caption = "Tap a nail"});
+  rules->Add<HintOnNail>()->hint = kit::HintHand(hud, "Hint", Place::Center(), {.caption = "Tap a nail"});
 
   // The card that pops up when the last nail is in, on a layer of its own above the falling confetti so that its
   // title and button stay clear; a soft shadow lifts it off the board.

@@ -150,7 +150,7 @@ AudioClip PressSound(int variant) {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Sky,
-                     .width = 9.3f,
+                     .width = 10.5f,
                      .target = {-3.3f, kDesk, 3.4f},
                      .pitch = 50,
                      .yaw = 80,

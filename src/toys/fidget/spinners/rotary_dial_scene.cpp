@@ -77,8 +77,8 @@ class ClearForTheClunk : public Component {
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Lilac,
-                     .width = 4.7f,
-                     .target = {0, -0.12f, 0},
+                     .width = 4.4f,
+                     .target = {0, 0.12f, 0},
                      .pitch = -16,
                      .ground = kit::Ground::Wall,
                      .groundAt = 0.3f,
@@ -137,7 +137,7 @@ const Registration kRotaryDial({.scene = "RotaryDial",
                                 .categories = {Category::Fidget, Category::Casual},
                                 .color = kit::kViolet,
                                 .build = Build,
-                                .icon = {.center = {0.5f, 0.5f}, .size = 1.02f}});
+                                .icon = {.center = {0.5f, 0.5f}, .size = 1.08f}});
 
 }  // namespace
 }  // namespace dawdle::spinners

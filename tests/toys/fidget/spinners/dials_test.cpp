@@ -16,7 +16,7 @@ bool Dial(Driver& driver, int digit, bool lift = true) {
     stopHeard |= sounds.efxSource->isPlaying() && sounds.efxSource->clip == sounds.holdDown;
   };
   driver.Down(0, fmt::format("Numeral {}", digit));
-  for (const Vec2 point : {Vec2(0.25f, 0.33f), Vec2(0.75f, 0.33f), Vec2(0.8f, 0.62f), Vec2(0.5f, 0.72f)})
+  for (const Vec2 point : {Vec2(0.23f, 0.35f), Vec2(0.77f, 0.35f), Vec2(0.82f, 0.66f), Vec2(0.5f, 0.76f)})
     driver.Move(0, Spot(point.x, point.y), 0.25f);
   driver.aroundFrame = {};
   if (lift) driver.Up(0);
@@ -67,7 +67,7 @@ TEST(RotaryDial, TheWindingTicksAndTheReturnsRatchetGoThroughSeveralTakes) {
     }
   };
   driver.Down(0, "Numeral 0");
-  for (const Vec2 point : {Vec2(0.25f, 0.33f), Vec2(0.75f, 0.33f), Vec2(0.8f, 0.62f), Vec2(0.5f, 0.72f)})
+  for (const Vec2 point : {Vec2(0.23f, 0.35f), Vec2(0.77f, 0.35f), Vec2(0.82f, 0.66f), Vec2(0.5f, 0.76f)})
     driver.Move(0, Spot(point.x, point.y), 0.25f);
   driver.Up(0);
   driver.Wait(2);
@@ -102,8 +102,8 @@ TEST(RotaryDial, ItCannotBeTakenHoldOfWhileItReturns) {
   Dial(driver, 0);
   const float released = dial->angle();
   // A clockwise stroke from a second finger does not hold it up.
-  driver.Down(1, Spot(0.3f, 0.45f));
-  driver.Move(1, Spot(0.8f, 0.4f), 0.2f);
+  driver.Down(1, Spot(0.29f, 0.47f));
+  driver.Move(1, Spot(0.82f, 0.42f), 0.2f);
   EXPECT_LT(dial->angle(), released - 35);
   driver.Up(1);
   driver.Wait(2);

@@ -103,7 +103,7 @@ void Build(Scene& scene) {
   ParticleSettings notes = FloatingNotes(0.45f, kUp);
   notes.loop = true;
   notes.bursts.clear();
-  notes.lifetime = 3;
+  notes.lifetime = 2;
   works->notes = kit::effects::Emitter(box, "Notes", notes, {0, 1.9f, 0.2f});
 
   kit::Source(box, kit::sound::Music(kit::sound::Mood::Puzzle, 3), {.volume = kFirstVolume, .loop = true});

@@ -153,7 +153,7 @@ MeshPtr TrayMesh() {
   const Vec3 middle(kTrayX - kTableCenter.x - 0.2f, 0, 7.5f);
   const Vec2 size(0.9f, 5.85f);
   return kit::Assembly()
-      .Add(kit::RoundedBox({size, 0.2f}, 0.1f), {.at = middle, .color = Color::Hex(0x5A5F8F)})
+      .Add(kit::RoundedBox({size, 0.2f}, 0.1f), {.at = middle, .color = kit::kViolet.Lighter(0.55f)})
       .Add(kit::Tube(kit::path::Upright(outline::RoundedRect(size, 0.25f), -0.3f), 0.06f,
                      {.closed = true, .detail = 0.7f}),
            {.at = middle, .color = kit::kGold})

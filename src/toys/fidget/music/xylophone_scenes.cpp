@@ -89,9 +89,9 @@ MeshPtr FishMesh() {
 /// Follows the finger, and comes down on the bars only while that touches.
 void AddMallet(Scene& scene, float barTop) {
   constexpr float kRadius = 0.3f, kRaised = 0.95f;
-  const auto hand = scene.Create("Mallet", {0.9f, barTop, -1.3f});
+  const auto hand = scene.Create("Mallet", {1.3f, barTop, -2.45f});
   const auto head = kit::Solid(hand, "Head", kit::Sphere(kRadius), kit::Plastic(kit::kCream), kUp * kRaised);
-  kit::Solid(head, "Stick", kit::Tube({{0, 0, 0}, {1.1f, 0.7f, -1.9f}}, 0.065f, {.taper = {1, 1.3f}}), kit::Wood());
+  kit::Solid(head, "Stick", kit::Tube({{0, 0, 0}, {0.7f, 0.7f, -1.9f}}, 0.065f, {.taper = {1, 1.3f}}), kit::Wood());
   head->Add<SphereCollider>(0.06f, kDown * 0.3f)->isTrigger = true;
   head->Add<RigidBody>()->isKinematic = true;
   head->Add<colliding>()->parti = kit::effects::Emitter(head, "Notes", FloatingNotes(0.6f, kForward));

@@ -11,7 +11,7 @@ constexpr float kCameraStart =
     0;  ///< Where the camera's opening slide to x = 0 begins: the mirror is whole from the start.
 constexpr Vec3 kMirror{0, 1.2f, 0};
 constexpr float kPaneHalfWidth = 2.9f, kArchCenter = 2.4f, kPaneBottom = -2.9f;  ///< Of the glass, in the world.
-constexpr Vec3 kToolStart{-0.9f, -3.9f,
+constexpr Vec3 kToolStart{-0.9f, -3.6f,
                           0};       ///< Below the glass, so that it cleans nothing before a touch, left of "Next".
 constexpr float kBand = 1.8f;       ///< Width of the foam and of the wiped stripe.
 constexpr Vec2 kReach{1.8f, 1.0f};  ///< What the spray or the blade covers at once.

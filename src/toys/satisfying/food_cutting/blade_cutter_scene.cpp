@@ -21,6 +21,30 @@ const Vegetable kCarrot{"Carrot", kCarrotSlices, 0.3f, kit::Matte(kit::kOrange),
 const Vegetable kCucumber{"Cucumber", kCucumberSlices, 0.33f, kit::Plastic(Color::Hex(0x3E9E5C)),
                           kit::Matte(Color::Hex(0xD8F2B8))};
 
+/// Faint lengthwise streaks of a deeper orange, and fine pale-brown rings part of the way round, on a carrot standing
+/// along +y.
+MeshPtr CarrotSkin(const MeshPtr& carrot) {
+  const MeshPtr streaked = kit::Recolored(carrot, [](Vec3 at, Vec3) {
+    const float angle = std::atan2(at.z, at.x);
+    const float streak = 0.5f + 0.5f * std::sin(angle * 7 + 2 * std::sin(angle * 3));
+    const float shade = 1 - 0.16f * streak * streak;
+    return Color(shade, shade * 0.92f + 0.08f * (1 - streak), shade * 0.88f + 0.12f * (1 - streak));
+  });
+  static constexpr std::array kRings{0.22f, 0.41f, 0.57f, 0.76f, 0.93f, 1.12f, 1.28f, 1.47f, 1.66f, 1.83f};
+  constexpr float kHalfWidth = 0.008f;
+  const kit::Field rings("Carrot rings", Bounds{Vec3(-1, 0, -1), Vec3(1, kFoodLength, 1)}, [](Vec3 at) {
+    const float angle = std::atan2(at.z, at.x);
+    float distance = kInfinity;
+    for (size_t i = 0; i < kRings.size(); ++i) {
+      const float middle = i * 2.4f, halfArc = 1.2f + 0.5f * std::sin(i * 1.7f);
+      const float off = std::abs(std::remainder(angle - middle, 2 * kPi));
+      distance = std::min(distance, std::max(std::abs(at.y - kRings[i]) - kHalfWidth, (off - halfArc) * 0.25f));
+    }
+    return distance;
+  });
+  return kit::Painted(streaked, rings, Color(0.84f, 0.7f, 0.62f, 0.7f), 0.006f);
+}
+
 /// Lying along +x from the origin.
 MeshPtr VegetableMesh(const Vegetable& kind) {
   const float r = kind.radius, l = kFoodLength;
@@ -40,7 +64,9 @@ MeshPtr VegetableMesh(const Vegetable& kind) {
                      {.at = {start.x, 0.3f + row * 0.3f, start.y}, .scale = kit::Stretch(1, 1.4f, 1)});
     }
   }
-  return kit::Placed(food.Build(), {.turn = {0, 0, -90}});
+  MeshPtr mesh = food.Build();
+  if (kind.name == "Carrot") mesh = CarrotSkin(mesh);
+  return kit::Placed(mesh, {.turn = {0, 0, -90}});
 }
 
 /// Cut across x into slices of even thickness.
@@ -67,7 +93,7 @@ Template Food(const Vegetable& kind) {
     }
     if (kind.name == "Carrot") {
       for (const float turn : {-30.f, 0.f, 30.f}) {
-        kit::Solid(food, "Leaf", kit::Capsule(0.06f, 0.7f, 0.5f), kit::Matte(kit::kMint),
+        kit::Solid(food, "Leaf", kit::Capsule(0.06f, 0.7f, 0.5f), kit::Matte(Color::Hex(0x4FBF6A)),
                    {kFoodLength + 0.28f, kind.radius + 0.05f, 0}, {turn, 0, -80});
       }
     }

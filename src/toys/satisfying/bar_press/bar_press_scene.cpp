@@ -199,9 +199,10 @@ void Build(Scene& scene) {
   for (const Shape& shape : Shapes()) models->modelsall.push_back(Model(head, shape, areaCollider, press->currentPos));
 
   const Ref<Object> hud = kit::Hud(scene);
-  press->tapnHold = kit::HintHand(hud, "Hold Hint", Place::Center({0, 60}),
-                                  {.gesture = kit::HintGesture::Hold, .caption = "Hold to push the pins in"})
-                        ->object();
+  press->tapnHold =
+      kit::HintHand(hud, "Hold Hint", Place::Center({0, 60}),
+                    {.gesture = kit::HintGesture::Hold, .caption = "Hold to push the pins in", .captionDrop = 520})
+          ->object();
   press->DragToMove =
       kit::HintHand(
           hud, "Drag Hint", Place::Center({200, -200}),

@@ -74,6 +74,7 @@ void Bounces(Ref<Object> part, Vec3 push) { Tween::PunchPosition(part, push, 0.4
 
 void Build(Scene& scene) {
   kit::Stage(scene, {.backdrop = kit::Backdrop::Peach, .width = 5.7f, .target = {0.14f, 0.4f, 0.2f}, .pitch = 64});
+  kit::MixCeiling(scene.Create("Mix"));  // Buttons pressed together sound at once.
   kit::effects::Emitter(scene, "Notes", FloatingNotes(0.55f, kForward));
   const auto pad = kit::Solid(scene, "Pad", kit::Cached("Joypad shell", ShellMesh), kit::Plastic(), {}, {0, -10, 0});
   pad->Add<JoyPadController>();

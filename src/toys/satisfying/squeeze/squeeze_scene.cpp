@@ -173,6 +173,7 @@ void Build(Scene& scene) {
                                         .groundAt = kFloor,
                                         .fieldOfView = 44,
                                         .light = Vec3(0.42f, -0.62f, 0.66f)});
+  kit::MixCeiling(scene.Create("Mix"));  // Quick squeezes overlap their squelches.
   kit::Solid(scene, "Cushion", Cushion(), kit::Felt(), {0, kFloor, -0.1f});
 
   const std::vector<Sprite> prints = kit::Pictures(2, Print);

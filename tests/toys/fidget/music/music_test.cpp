@@ -85,7 +85,15 @@ TEST(MusicToys, ChordsAndRollsAreHeldToTheLoudnessOfTheAppWhileOneNoteKeepsItsOw
                [&] {
                  hold({"Key 1-0", "Key 1-4", "Key 1-7", "Key 2-0"});
                }},
-              {"Xylophone", "Bar 1", [&] { driver.Drag("Bar 1", "Bar 8", 0.5f), crossingSlides(); }}};
+              {"Xylophone", "Bar 1", [&] { driver.Drag("Bar 1", "Bar 8", 0.5f), crossingSlides(); }},
+              {"Joypad", "Left stick", [&] {
+                 for (int press = 0; press < 24; ++press) {
+                   driver.Tap("Left stick");
+                   driver.Wait(0.06f);
+                   driver.Tap("Heart");
+                   driver.Wait(0.05f);
+                 }
+               }}};
   for (const auto& toy : toys) {
     driver.Open(toy.scene);
     Audio::TakePeak();
